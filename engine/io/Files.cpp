@@ -1,0 +1,125 @@
+// POSIX implementation of the whole-file helpers.
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+void SetError(std::string* error, const std::string& what) {
+    if (error) *error = what;
+}
+
+bool WriteAllFd(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size, std::string* error) {
+    static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    fs::path folder = path.parent_path();
+    if (!folder.empty()) {
+        fs::create_directories(folder, ec);
+        if (ec) {
+            SetError(error, "cannot create folder " + folder.string() + ": " + ec.message());
+            return false;
+        }
+    }
+    std::ostringstream tmpName;
+    tmpName << "." << path.filename().string() << ".tmp-" << ::getpid() << "-" << counter++;
+    fs::path tmp = folder / tmpName.str();
+
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, "cannot create " + tmp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAllFd(fd, data, size) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        SetError(error, "cannot write " + path.string() + ": " + std::strerror(savedErrno));
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        savedErrno = errno;
+        ::unlink(tmp.c_str());
+        SetError(error, "cannot replace " + path.string() + ": " + std::strerror(savedErrno));
+        return false;
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+std::optional<Bytes> Files::ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return out;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::Remove(const fs::path& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+bool Files::CreateDirectories(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return !ec && fs::is_directory(path, ec);
+}
+
+std::vector<fs::path> Files::List(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+            out.push_back(it->path());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Whole-file reads and atomic whole-file writes.
+//
+// WriteAtomic writes to a temporary file in the same folder, flushes it to disk and renames it over the
+// target, so a crash or a full disk leaves either the old file or the new one, never half of one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class Files {
+public:
+    // Creates the parent folder when missing. On failure returns false and sets *error (when given).
+    static bool WriteAtomic(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size,
+                            std::string* error = nullptr);
+    static bool WriteAtomic(const std::filesystem::path& path, const Bytes& bytes, std::string* error = nullptr) {
+        return WriteAtomic(path, bytes.data(), bytes.size(), error);
+    }
+    static bool WriteAtomicText(const std::filesystem::path& path, std::string_view text,
+                                std::string* error = nullptr) {
+        return WriteAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), error);
+    }
+
+    static std::optional<Bytes> ReadAll(const std::filesystem::path& path);
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+    static bool Exists(const std::filesystem::path& path);
+    static bool Remove(const std::filesystem::path& path);
+    static bool CreateDirectories(const std::filesystem::path& path);
+    // Regular files of a folder (not recursive) whose names end with `extension` ("" for all), sorted by name.
+    static std::vector<std::filesystem::path> List(const std::filesystem::path& folder,
+                                                   std::string_view extension = "");
+};
+
+}  // namespace engine
