@@ -47,3 +47,18 @@ HexCoordinates HexCalculator::HexFromLocalPosition(const glm::vec3& pos) const {
 }
 
 }  // namespace HexMapTools
+
+namespace HexMapTools {
+
+glm::vec3 HexCalculator::HexToPosition(const HexCoordinates& coords) const {
+    const glm::vec3 local = HexToLocalPosition(coords);
+    const engine::Transform* container = Container();
+    return container ? container->TransformPoint(local) : local;
+}
+
+HexCoordinates HexCalculator::HexFromPosition(const glm::vec3& pos) const {
+    const engine::Transform* container = Container();
+    return HexFromLocalPosition(container ? container->InverseTransformPoint(pos) : pos);
+}
+
+}  // namespace HexMapTools
