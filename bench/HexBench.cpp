@@ -1,10 +1,14 @@
-// Speed of the hex path finder on the full field and of cell lookups in the block map.
+// Speed of the hex path finder on the full field and of cell lookups in the block container.
 #include <benchmark/benchmark.h>
 
 #include <limits>
 #include <vector>
 
-#include "engine/core/OrderedDictionary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "world/hex/HexContainer.h"
+#include "world/hex/HexGrid.h"
 #include "world/hex/HexPathFinder.h"
 #include "world/hex/HexUtility.h"
 
@@ -14,6 +18,8 @@ using HexMapTools::HexUtility;
 
 namespace {
 constexpr int kFieldRadius = 19;  // rings 0..19: 1141 cells
+
+struct Piece : engine::Component {};
 
 float UnitCost(const HexCoordinates&, const HexCoordinates& to) {
     return to.Length() <= kFieldRadius ? 1.0f : std::numeric_limits<float>::infinity();
@@ -34,20 +40,26 @@ static void BM_FindPathCornerToCorner(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPathCornerToCorner)->Repetitions(5)->ReportAggregatesOnly(true);
 
-static void BM_FieldMapLookupPresent(benchmark::State& state) {
-    engine::OrderedDictionary<HexCoordinates, int*> hexes;
+// A present cell in the land's block container over the full field.
+static void BM_HexContainerAtPresent(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Engine eng;
+    engine::GameObject* land = engine::GameObject::Create("Land");
+    auto* grid = land->AddComponent<HexMapTools::HexGrid>();
+    grid->hexCalculator =
+        std::make_shared<HexMapTools::HexCalculator>(HexMapTools::HexScale(), land->transform());
+    HexMapTools::HexContainer<Piece> blocks(grid, true, false);
     std::vector<HexCoordinates> cells;
-    static int dummy = 0;
     for (int r = 0; r <= kFieldRadius; ++r) {
         for (const auto& c : HexUtility::GetRing({0, 0}, r)) {
-            hexes.Set(c, &dummy);
+            blocks.Insert(c, engine::GameObject::Create("block", land->transform())->AddComponent<Piece>());
             cells.push_back(c);
         }
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hexes.Find(cells[i]));
+        benchmark::DoNotOptimize(blocks.At(cells[i]));
         i = (i + 97) % cells.size();
     }
 }
-BENCHMARK(BM_FieldMapLookupPresent)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HexContainerAtPresent)->Repetitions(5)->ReportAggregatesOnly(true);
