@@ -32,9 +32,8 @@ HexPathFinder::HexPathFinder(HexCostFunc hexCostFunc, float hexCostModifier, flo
                              int maxIterations, HeuristicFunc heuristicFunc)
     : MaxIterations(maxIterations),
       frontier([](const Node& a, const Node& b) { return CompareCost(a.cost, b.cost); }, 32) {
-    if (!hexCostFunc) throw std::invalid_argument("Value cannot be null. (Parameter 'hexCostFunc')");
-    hexCost_ = std::move(hexCostFunc);
-    heuristic_ = heuristicFunc ? std::move(heuristicFunc) : HeuristicFunc(&HexPathFinder::DefaultHeuristic);
+    HexCost(std::move(hexCostFunc));
+    Heuristic(std::move(heuristicFunc));
     HexCostModifier(hexCostModifier);
     HeuristicWeight(heuristicWeight);
 }
@@ -42,6 +41,15 @@ HexPathFinder::HexPathFinder(HexCostFunc hexCostFunc, float hexCostModifier, flo
 float HexPathFinder::DefaultHeuristic(const HexCoordinates& cell, const HexCoordinates& destination) {
     // Slightly above 1 so that ties between equal f-values lean towards the destination.
     return static_cast<float>(HexUtility::Distance(cell, destination)) * 1.00001f;
+}
+
+void HexPathFinder::HexCost(HexCostFunc f) {
+    if (!f) throw std::invalid_argument("Value cannot be null. (Parameter 'hexCostFunc')");
+    hexCost_ = std::move(f);
+}
+
+void HexPathFinder::Heuristic(HeuristicFunc f) {
+    heuristic_ = f ? std::move(f) : HeuristicFunc(&HexPathFinder::DefaultHeuristic);
 }
 
 void HexPathFinder::HexCostModifier(float value) {

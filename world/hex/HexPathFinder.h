@@ -37,9 +37,11 @@ class HexPathFinder {
     bool FindPath(const HexCoordinates& start, const HexCoordinates& end, std::vector<HexCoordinates>& path);
 
     const HexCostFunc& HexCost() const { return hexCost_; }
-    void HexCost(HexCostFunc f) { hexCost_ = std::move(f); }
+    // Throws std::invalid_argument for an empty callback.
+    void HexCost(HexCostFunc f);
     const HeuristicFunc& Heuristic() const { return heuristic_; }
-    void Heuristic(HeuristicFunc f) { heuristic_ = std::move(f); }
+    // An empty callback means the default heuristic.
+    void Heuristic(HeuristicFunc f);
 
     float HexCostModifier() const { return hexCostModifier_; }
     // Throws std::out_of_range outside [0, 1]; the old value stays.

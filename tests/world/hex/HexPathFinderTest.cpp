@@ -152,4 +152,8 @@ TEST(HexPathFinder, ArgumentErrors) {
         EXPECT_NE(std::string(e.what()).find("HexCostModifier"), std::string::npos);
     }
     EXPECT_EQ(HexPathFinder::DefaultHeuristic({0, 0}, {3, 0}), 3.0f * 1.00001f);
+    EXPECT_THROW(finder.HexCost(nullptr), std::invalid_argument);
+    finder.Heuristic(nullptr);  // back to the default rather than a call through nothing
+    std::vector<HexCoordinates> path;
+    EXPECT_TRUE(finder.FindPath({0, 0}, {2, 0}, path));
 }
