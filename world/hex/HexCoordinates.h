@@ -15,7 +15,7 @@ struct HexCoordinates {
     constexpr HexCoordinates() = default;
     constexpr HexCoordinates(std::int32_t axialX, std::int32_t axialY) : x(axialX), y(axialY) {}
 
-    static constexpr HexCoordinates Zero() { return {0, 0}; }
+    static const HexCoordinates Zero;
 
     constexpr std::int32_t X() const { return x; }
     constexpr std::int32_t Y() const { return y; }
@@ -79,6 +79,8 @@ struct HexCoordinates {
     }
     static constexpr std::int32_t _neg(std::int32_t a) { return _sub(0, a); }
 };
+
+inline constexpr HexCoordinates HexCoordinates::Zero{0, 0};
 
 }  // namespace HexMapTools
 

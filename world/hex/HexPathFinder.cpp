@@ -65,7 +65,7 @@ void HexPathFinder::HeuristicWeight(float value) {
 bool HexPathFinder::FindPath(const HexCoordinates& start, const HexCoordinates& end,
                              std::vector<HexCoordinates>& path) {
     cameFrom.clear();
-    cameFrom[start] = HexCoordinates::Zero();
+    cameFrom[start] = HexCoordinates::Zero;
     if (start == end) {
         path = {};
         return true;

@@ -36,7 +36,7 @@ TEST(HexCoordinates, LengthAndZ) {
     EXPECT_EQ(HexCoordinates(3, -5).Z(), 2);
     EXPECT_EQ(HexCoordinates(-4, -3).Length(), 7);
     EXPECT_EQ(HexCoordinates(2, 2).Length(), 4);
-    EXPECT_EQ(HexCoordinates::Zero().Length(), 0);
+    EXPECT_EQ(HexCoordinates::Zero.Length(), 0);
 }
 
 TEST(HexCoordinates, ArithmeticWrapsWithoutOverflow) {
