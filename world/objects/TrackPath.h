@@ -17,12 +17,13 @@ class TrackPath {
     // Distance from a block's centre to the middle of one of its edges.
     static constexpr float EdgeDistance = 0.4330127f;
 
-    TrackPath() = default;
+    TrackPath() : TrackPath(1, 4, 0, 0) {}
     TrackPath(int startPort, int endPort, int startLevel, int endLevel);
 
     // The point and the unit tangent (towards the end) at parameter t, clamped to 0..1.
     glm::vec3 GetPoint(float t) const;
     glm::vec3 GetTangent(float t) const;
+    // Length of the curve in the grid plane.
     float Length() const { return _halfLength[0] + _halfLength[1]; }
 
     // The middle of a cell's edge towards port (0..5) at the cell's own height.
@@ -42,6 +43,8 @@ class TrackPath {
 
     std::array<Half, 2> _halves{};
     std::array<float, 2> _halfLength{0.f, 0.f};
+    float _startZ = 0.f;
+    float _endZ = 0.f;
 };
 
 }  // namespace TamselPuzzle
