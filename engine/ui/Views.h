@@ -21,8 +21,8 @@
 namespace engine {
 
 struct ViewCallbacks {
-    std::function<void(bool instant)> onShow;
-    std::function<void(bool instant)> onHide;
+    std::function<void(bool instant)> onShow{};
+    std::function<void(bool instant)> onHide{};
 };
 
 // One Show or Hide that reached a registered view.
