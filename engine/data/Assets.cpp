@@ -44,7 +44,10 @@ std::optional<Bytes> Assets::LoadBytes(std::string_view name) {
     if (!CheckName(name)) return std::nullopt;
     auto& overrides = Overrides();
     if (auto it = overrides.find(name); it != overrides.end()) return it->second;
-    return Files::ReadAll(Paths::AssetsDir() / std::string(name));
+    std::filesystem::path path = Paths::AssetsDir() / std::string(name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;  // a folder reads as no asset
+    return Files::ReadAll(path);
 }
 
 std::optional<std::string> Assets::LoadText(std::string_view name) {

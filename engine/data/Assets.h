@@ -5,7 +5,8 @@
 //
 // Names are relative, '/'-separated paths: absolute names, empty components, "." and ".." and
 // backslashes are refused with a warning, so no name can reach outside the assets folder.
-// Tests replace or add assets in memory with SetOverride; an override wins over the file.
+// Tests replace or add assets in memory with SetOverride; an override wins over the file. Loading is
+// safe from any thread as long as nobody changes the overrides meanwhile.
 #pragma once
 
 #include <optional>

@@ -41,6 +41,7 @@ class Json {
     class Reader {
       public:
         Reader(const Value& object, std::string source);
+        Reader(Value&&, std::string) = delete;  // it would point into a dead temporary
 
         bool Has(std::string_view field) const;
         int Int(std::string_view field, int def = 0);  // integral numbers in int range only

@@ -31,6 +31,7 @@ class AssetsTest : public ::testing::Test {
 TEST_F(AssetsTest, LoadsByRelativeNameAndRefusesEscapes) {
     EXPECT_EQ(Assets::LoadText("settings/A.json"), R"({"a": 1})");
     EXPECT_EQ(Assets::LoadText("settings/none.json"), std::nullopt);
+    EXPECT_EQ(Assets::LoadText("settings"), std::nullopt) << "a folder is not an asset";
     EXPECT_TRUE(Assets::Exists("settings/A.json"));
 
     const char* refused[] = {
