@@ -3,13 +3,43 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace {
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    std::string dataDir;
+};
+
+bool ParseOptions(int argc, char** argv, Options& out) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames" && i + 1 < argc) {
+            out.frames = std::atoi(argv[++i]);
+        } else if (a == "--data-dir" && i + 1 < argc) {
+            out.dataDir = argv[++i];
+        } else {
+            engine::Log::Error("unknown option '" + a + "'; options: --headless, --frames N, --data-dir DIR");
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    int frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
-    }
-    engine::Log::Info(engine::Str("frames: ", frames));
+    Options opt;
+    if (!ParseOptions(argc, argv, opt)) return 2;
+    if (!opt.headless) engine::Log::Info("this build has no window yet; running headless");
+    engine::Engine eng;
+    engine::SceneManager::RegisterBuilder("Title", [](engine::Scene&) {});
+    engine::SceneManager::LoadNow("Title");
+    eng.Run(opt.frames, 1.f / 60.f);
+    engine::Log::Info(engine::Str("ran ", opt.frames, " frames"));
     return 0;
 }

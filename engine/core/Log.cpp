@@ -20,10 +20,14 @@ bool g_quiet = false;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -58,14 +62,18 @@ LogCapture::~LogCapture() {
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-void LogCapture::_add(LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); }
+void LogCapture::_add(LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(LogMutex());
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(LogMutex());

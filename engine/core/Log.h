@@ -24,7 +24,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view text);
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -47,7 +47,7 @@ std::string Str(Args&&... args) {
 
 // Records every log line written while it lives. Captures nest; each sees every line.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -62,7 +62,7 @@ public:
     std::string Errors() const;
     void Clear();
 
-private:
+  private:
     friend class Log;
     void _add(LogLevel level, std::string_view text);
     mutable std::vector<LogLine> lines_;

@@ -23,13 +23,13 @@ namespace engine {
 
 template <typename K, typename V, typename Hash = std::hash<K>, typename Eq = std::equal_to<K>>
 class OrderedDictionary {
-public:
+  public:
     using Entry = std::pair<const K, V>;
     using value_type = Entry;
 
     template <bool Const>
     class Iter {
-    public:
+      public:
         using Slots = std::conditional_t<Const, const std::vector<std::optional<Entry>>,
                                          std::vector<std::optional<Entry>>>;
         using reference = std::conditional_t<Const, const Entry&, Entry&>;
@@ -55,7 +55,7 @@ public:
         bool operator==(const Iter& o) const { return i_ == o.i_; }
         bool operator!=(const Iter& o) const { return i_ != o.i_; }
 
-    private:
+      private:
         void _skip() {
             while (slots_ && i_ < slots_->size() && !(*slots_)[i_]) ++i_;
         }
@@ -169,7 +169,7 @@ public:
         return true;
     }
 
-private:
+  private:
     V& _insertNew(const K& key, V value) {
         std::size_t slot;
         if (!free_.empty()) {

@@ -29,7 +29,9 @@ void Random::Seed(std::uint32_t seed) {
     g_s1 = SplitMix(x);
 }
 
-std::uint32_t Random::NextUInt() { return static_cast<std::uint32_t>(Next() >> 32); }
+std::uint32_t Random::NextUInt() {
+    return static_cast<std::uint32_t>(Next() >> 32);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -37,7 +39,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Next() % span));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint32_t seed);
     // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -1,0 +1,104 @@
+// The frame loop.
+#include "engine/core/Engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+Engine* g_inst = nullptr;
+}
+
+void RunGuarded(const char* where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(Str("exception in ", where, ": ", e.what()));
+    } catch (...) {
+        Log::Error(Str("unknown exception in ", where));
+    }
+}
+
+Engine::Engine(EngineConfig config) : config_(config) {
+    if (g_inst) throw std::logic_error("only one engine may exist at a time");
+    g_inst = this;
+    Time::Reset();
+    Screen::width = config_.screenWidth;
+    Screen::height = config_.screenHeight;
+    SceneManager::Init();
+}
+
+Engine::~Engine() {
+    SceneManager::Shutdown();
+    routines_.StopAll();
+    for (auto& hook : shutdownHooks_) RunGuarded("shutdown", hook);
+    g_inst = nullptr;
+}
+
+Engine* Engine::Inst() {
+    return g_inst;
+}
+
+int Engine::AddFrameHook(FramePhase phase, Hook hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    for (auto& h : hooks_) {
+        if (h.id == id) h.hook = nullptr;
+    }
+}
+
+void Engine::AddShutdownHook(Hook hook) {
+    shutdownHooks_.push_back(std::move(hook));
+}
+
+void Engine::_runHooks(FramePhase phase) {
+    const size_t n = hooks_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (hooks_[i].phase == phase && hooks_[i].hook) {
+            Hook h = hooks_[i].hook;
+            RunGuarded("frame hook", h);
+        }
+    }
+}
+
+void Engine::Step(float dt) {
+    inFrame_ = true;
+    Time::frameCount += 1;
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    Time::unscaledTime += dt;
+    Time::time += Time::deltaTime;
+
+    _runHooks(FramePhase::Input);
+    Scene* active = SceneManager::ActiveScene();
+    Scene* persistent = SceneManager::PersistentScene();
+    if (persistent) persistent->RunStartsAndUpdates();
+    if (active) active->RunStartsAndUpdates();
+    routines_.ResumeFramePhase();
+    if (persistent) persistent->RunLateUpdates();
+    if (active) active->RunLateUpdates();
+    _runHooks(FramePhase::Animation);
+    _runHooks(FramePhase::Render);
+    routines_.ResumeEndOfFramePhase();
+    _runHooks(FramePhase::UI);
+    if (persistent) persistent->FlushDestroyed();
+    if (active) active->FlushDestroyed();
+    _runHooks(FramePhase::EndOfFrameCleanup);
+    SceneManager::ApplyPendingLoad();
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const HookEntry& h) { return !h.hook; }),
+                 hooks_.end());
+    inFrame_ = false;
+}
+
+void Engine::Run(int frames, float dt) {
+    for (int i = 0; (frames < 0 || i < frames) && !quitRequested_; ++i) Step(dt);
+}
+
+}  // namespace engine

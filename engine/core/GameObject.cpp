@@ -1,0 +1,158 @@
+// GameObject: creation, activity through the hierarchy, components and destruction.
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Scene* scene = parent ? parent->gameObject()->scene() : SceneManager::ActiveScene();
+    if (!scene) throw std::logic_error("GameObject::Create without an engine and a scene");
+    GameObject* obj = scene->_adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
+    if (parent) obj->transform_.SetParent(parent, false);
+    return obj;
+}
+
+void GameObject::Destroy(GameObject* obj) {
+    if (!obj || obj->destroying_) return;
+    // OnDisable and OnDestroy run at the end of the frame; routines end now so none runs on a dying object.
+    obj->_markDestroying();
+    obj->scene_->pendingDestroy_ = true;
+}
+
+void GameObject::_markDestroying() {
+    destroying_ = true;
+    for (auto& c : components_) {
+        c->destroying_ = true;
+        c->StopAllRoutines();
+    }
+    for (Transform* child : transform_.children()) child->gameObject()->_markDestroying();
+}
+
+void GameObject::Destroy(Component* component) {
+    if (!component || component->destroying_) return;
+    component->destroying_ = true;
+    component->StopAllRoutines();
+    component->gameObject_->scene_->pendingDestroy_ = true;
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    Transform* root = obj->transform()->root();
+    GameObject* rootObj = root->gameObject();
+    Scene* persistent = SceneManager::PersistentScene();
+    if (!persistent || rootObj->scene_ == persistent) return;
+    Scene* from = rootObj->scene_;
+    // Move the whole tree, keeping the component walk order.
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(t->gameObject());
+        for (Transform* c : t->children()) stack.push_back(c);
+    }
+    for (GameObject* g : tree) {
+        auto owned = from->_release(g);
+        g->scene_ = persistent;
+        persistent->_adopt(std::move(owned));
+        for (auto& c : g->components_) {
+            auto& list = from->components_;
+            for (auto& entry : list) {
+                if (entry == c.get()) entry = nullptr;
+            }
+            persistent->_registerComponent(c.get());
+        }
+    }
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (Scene* s : {SceneManager::ActiveScene(), SceneManager::PersistentScene()}) {
+        if (!s) continue;
+        for (const auto& o : s->objects_) {
+            if (!o->destroying_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Transform* c : transform_.children()) c->gameObject()->SetLayerRecursively(layer);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        if (!t->gameObject()->activeSelf_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) _propagateActive(nowActive);
+}
+
+void GameObject::_propagateActive(bool nowActive) {
+    if (nowActive) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->destroying_) continue;
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                RunGuarded("Awake", [&] { c->Awake(); });
+            }
+            if (c->enabled_ && !c->onEnableCalled_ && activeInHierarchy()) {
+                c->onEnableCalled_ = true;
+                RunGuarded("OnEnable", [&] { c->OnEnable(); });
+            }
+        }
+    } else {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            c->StopAllRoutines();
+            if (c->onEnableCalled_) {
+                c->onEnableCalled_ = false;
+                RunGuarded("OnDisable", [&] { c->OnDisable(); });
+            }
+        }
+    }
+    // Children whose own flag is off stay inactive either way. Copy: a hook may reparent children.
+    std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) {
+        if (child->gameObject()->activeSelf_ && child->IsChildOf(&transform_)) {
+            child->gameObject()->_propagateActive(nowActive && activeInHierarchy());
+        }
+    }
+}
+
+void GameObject::_attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(c));
+    scene_->_registerComponent(raw);
+    if (destroying_) {
+        raw->destroying_ = true;
+        return;
+    }
+    if (activeInHierarchy()) {
+        raw->awoken_ = true;
+        RunGuarded("Awake", [&] { raw->Awake(); });
+        if (raw->enabled_ && !raw->destroying_ && activeInHierarchy() && !raw->onEnableCalled_) {
+            raw->onEnableCalled_ = true;
+            RunGuarded("OnEnable", [&] { raw->OnEnable(); });
+        }
+    }
+}
+
+}  // namespace engine

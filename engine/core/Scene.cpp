@@ -1,0 +1,129 @@
+// Scene: ownership of objects, the component walks of the frame and end-of-frame destruction.
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    DestroyAll();
+}
+
+GameObject* Scene::_adopt(std::unique_ptr<GameObject> obj) {
+    GameObject* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    return raw;
+}
+
+std::unique_ptr<GameObject> Scene::_release(GameObject* obj) {
+    for (auto& o : objects_) {
+        if (o.get() == obj) {
+            std::unique_ptr<GameObject> out = std::move(o);
+            objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+            return out;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o && !o->transform()->parent() && !o->IsDestroying()) out.push_back(o.get());
+    }
+    return out;
+}
+
+void Scene::RunStartsAndUpdates() {
+    // Components added during this walk are seen from the next frame on.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            RunGuarded("Start", [&] { c->Start(); });
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) RunGuarded("Update", [&] { c->Update(); });
+    }
+}
+
+void Scene::RunLateUpdates() {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) RunGuarded("LateUpdate", [&] { c->LateUpdate(); });
+    }
+}
+
+bool Scene::FlushDestroyed() {
+    bool any = false;
+    // OnDestroy may destroy more; repeat until quiet.
+    for (int round = 0; pendingDestroy_ && round < 64; ++round) {
+        pendingDestroy_ = false;
+        any = true;
+        std::vector<Component*> dying;
+        for (Component* c : components_) {
+            if (c && c->destroying_) dying.push_back(c);
+        }
+        for (Component* c : dying) {
+            c->StopAllRoutines();
+            if (c->onEnableCalled_) {
+                c->onEnableCalled_ = false;
+                RunGuarded("OnDisable", [&] { c->OnDisable(); });
+            }
+        }
+        for (Component* c : dying) {
+            if (c->awoken_) {
+                c->awoken_ = false;
+                RunGuarded("OnDestroy", [&] { c->OnDestroy(); });
+            }
+        }
+        for (auto& entry : components_) {
+            if (entry && entry->destroying_) entry = nullptr;
+        }
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        // Components destroyed on their own, on objects that stay.
+        for (auto& o : objects_) {
+            if (o->destroying_) continue;
+            auto& comps = o->components_;
+            comps.erase(
+                std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroying_; }),
+                comps.end());
+        }
+        for (auto& o : objects_) {
+            if (o->destroying_) o->transform_._detach();
+        }
+        // Children are detached first, so no destructor reaches a freed parent.
+        for (auto& o : objects_) {
+            if (o->destroying_) {
+                for (Transform* child : o->transform_.children_) child->parent_ = nullptr;
+                o->transform_.children_.clear();
+            }
+        }
+        objects_.erase(
+            std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroying_; }),
+            objects_.end());
+    }
+    return any;
+}
+
+void Scene::DestroyAll() {
+    for (auto& o : objects_) {
+        if (!o->destroying_) o->_markDestroying();
+    }
+    for (Component* c : components_) {
+        if (c) c->destroying_ = true;
+    }
+    pendingDestroy_ = !objects_.empty() || !components_.empty();
+    FlushDestroyed();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// A scene: the objects of one screen of the game ("Title", "Game"), owned here, and the walk of their
+// components that the frame loop runs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+class Scene {
+  public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Root objects in creation order.
+    std::vector<GameObject*> GetRootGameObjects() const;
+    int ObjectCount() const { return static_cast<int>(objects_.size()); }
+
+    // Frame phases (called by the frame loop).
+    void RunStartsAndUpdates();
+    void RunLateUpdates();
+    // Destroys everything marked by Destroy; returns true when something went.
+    bool FlushDestroyed();
+    // Destroys every object now (scene unload): OnDisable and OnDestroy run.
+    void DestroyAll();
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    GameObject* _adopt(std::unique_ptr<GameObject> obj);
+    std::unique_ptr<GameObject> _release(GameObject* obj);
+    void _registerComponent(Component* c) { components_.push_back(c); }
+
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, any depth
+    std::vector<Component*> components_;                // walk order: order of adding
+    bool pendingDestroy_ = false;
+};
+
+}  // namespace engine
