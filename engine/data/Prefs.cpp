@@ -157,12 +157,11 @@ bool Prefs::Save() {
     }
     fs::path path = FilePath();
     std::string error;
-    if (!Files::WriteAtomicText(path, doc.dump(2) + "\n", &error)) {
+    // Owner-only from the first byte: the store holds the login token.
+    if (!Files::WriteAtomicText(path, doc.dump(2) + "\n", &error, 0600)) {
         Log::Error(Str("[Prefs] cannot save preferences: ", error));
         return false;
     }
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     return true;
 }
 
