@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Paths.h"
 
 namespace {
 struct Options {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     Options opt;
     if (!ParseOptions(argc, argv, opt)) return 2;
     if (!opt.headless) engine::Log::Info("this build has no window yet; running headless");
+    if (!opt.dataDir.empty()) engine::Paths::SetDataDir(opt.dataDir);
     engine::Engine eng;
     engine::SceneManager::RegisterBuilder("Title", [](engine::Scene&) {});
     engine::SceneManager::LoadNow("Title");

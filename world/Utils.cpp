@@ -9,7 +9,47 @@
 #include <ctime>
 #include <random>
 
+#include "engine/data/Localization.h"
+
 namespace TamselPuzzle {
+namespace {
+
+// True when the text holds only white space (the Unicode white-space characters), or nothing.
+// Bytes that are not valid UTF-8 count as visible text.
+bool IsBlank(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp = 0;
+        std::size_t len = 0;
+        if (b0 < 0x80) {
+            cp = b0;
+            len = 1;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            cp = b0 & 0x1F;
+            len = 2;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            cp = b0 & 0x0F;
+            len = 3;
+        } else {
+            return false;  // 4-byte sequences hold no white space; invalid lead bytes are text
+        }
+        if (i + len > s.size()) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        const bool space = (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 ||
+                           cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 ||
+                           cp == 0x202F || cp == 0x205F || cp == 0x3000;
+        if (!space) return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
 
 float Utils::GetAngleFrom2Pos(const glm::vec3& fromPos, const glm::vec3& toPos) {
     const float radians = static_cast<float>(
@@ -62,6 +102,18 @@ std::string Utils::GetPlayTimeString(int sec) {
         std::snprintf(buf, sizeof buf, "%lld:%02lld", minutes, rest);
     }
     return buf;
+}
+
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+std::string Utils::AvoidEmptyMapTitle(std::string_view s) {
+    return IsBlank(s) ? engine::Localization::Get("Menu/level_title_placeholder") : std::string(s);
+}
+
+std::string Utils::AvoidEmptyMapDesc(std::string_view s) {
+    return IsBlank(s) ? engine::Localization::Get("Menu/level_info_placeholder") : std::string(s);
 }
 
 }  // namespace TamselPuzzle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <glm/vec3.hpp>
 
@@ -17,6 +18,16 @@ class Utils {
     static std::string GenerateFileName(const std::string& context);
     // "m:ss", e.g. 125 -> "2:05", 3600 -> "60:00".
     static std::string GetPlayTimeString(int sec);
+    // The title itself unless it is empty or only white space; then the localised placeholder title.
+    static std::string AvoidEmptyMapTitle(std::string_view s);
+    static std::string AvoidEmptyMapTitle(const char* s) { return AvoidEmptyMapTitle(_view(s)); }
+    // The same for a map description.
+    static std::string AvoidEmptyMapDesc(std::string_view s);
+    static std::string AvoidEmptyMapDesc(const char* s) { return AvoidEmptyMapDesc(_view(s)); }
+
+  private:
+    // A null text counts as blank.
+    static std::string_view _view(const char* s) { return s ? std::string_view(s) : std::string_view(); }
 };
 
 }  // namespace TamselPuzzle

@@ -4,13 +4,27 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/Localization.h"
+#include "engine/data/Prefs.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/Views.h"
 
 namespace engine {
 namespace {
 Engine* g_inst = nullptr;
+
+// Per-engine state of the engine's static services: every engine starts from a clean slate.
+void ResetServices() {
+    MainThread::Reset();
+    UiEvents::Reset();
+    Views::Reset();
+    Prefs::Reset();
+    Localization::Reset();
 }
+}  // namespace
 
 void RunGuarded(const char* where, const std::function<void()>& fn) {
     try {
@@ -26,6 +40,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
     if (g_inst) throw std::logic_error("only one engine may exist at a time");
     g_inst = this;
     Time::Reset();
+    ResetServices();
     Screen::width = config_.screenWidth;
     Screen::height = config_.screenHeight;
     SceneManager::Init();
@@ -35,6 +50,7 @@ Engine::~Engine() {
     SceneManager::Shutdown();
     routines_.StopAll();
     for (auto& hook : shutdownHooks_) RunGuarded("shutdown", hook);
+    ResetServices();
     g_inst = nullptr;
 }
 
@@ -77,6 +93,7 @@ void Engine::Step(float dt) {
     Time::time += Time::deltaTime;
 
     _runHooks(FramePhase::Input);
+    MainThread::RunPending();
     Scene* active = SceneManager::ActiveScene();
     Scene* persistent = SceneManager::PersistentScene();
     if (persistent) persistent->RunStartsAndUpdates();
@@ -87,6 +104,7 @@ void Engine::Step(float dt) {
     _runHooks(FramePhase::Animation);
     _runHooks(FramePhase::Render);
     routines_.ResumeEndOfFramePhase();
+    UiEvents::Flush();
     _runHooks(FramePhase::UI);
     if (persistent) persistent->FlushDestroyed();
     if (active) active->FlushDestroyed();

@@ -8,7 +8,7 @@
 //   5. Animation hooks (tweens, animators)
 //   6. Render hooks (only with a window)
 //   7. routines waiting for the end of the frame
-//   8. UI hooks (UI events delivered to the relay)
+//   8. UI events delivered to the relay, then UI hooks
 //   9. destruction of objects marked by Destroy, then a pending scene change
 //
 //   engine::Engine eng;            // headless, virtual 1280x720 screen

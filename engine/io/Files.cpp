@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,7 +34,8 @@ bool WriteAllFd(int fd, const std::uint8_t* data, std::size_t size) {
 }
 }  // namespace
 
-bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size, std::string* error) {
+bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size, std::string* error,
+                        unsigned mode) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     fs::path folder = path.parent_path();
@@ -48,12 +50,13 @@ bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::siz
     tmpName << "." << path.filename().string() << ".tmp-" << ::getpid() << "-" << counter++;
     fs::path tmp = folder / tmpName.str();
 
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         SetError(error, "cannot create " + tmp.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = WriteAllFd(fd, data, size) && ::fsync(fd) == 0;
+    // The umask only narrows the mode; set exactly what was asked.
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteAllFd(fd, data, size) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
@@ -77,6 +80,8 @@ bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::siz
 }
 
 std::optional<Bytes> Files::ReadAll(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -85,6 +90,8 @@ std::optional<Bytes> Files::ReadAll(const fs::path& path) {
 }
 
 std::optional<std::string> Files::ReadText(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -114,7 +121,8 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string name = it->path().filename().string();
-        if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+        if (name.size() >= extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
             out.push_back(it->path());
         }
     }

@@ -16,16 +16,19 @@ namespace engine {
 using Bytes = std::vector<std::uint8_t>;
 
 class Files {
-public:
+  public:
     // Creates the parent folder when missing. On failure returns false and sets *error (when given).
+    // `mode` is the new file's permission bits (0600 for files that hold a login token).
     static bool WriteAtomic(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size,
-                            std::string* error = nullptr);
-    static bool WriteAtomic(const std::filesystem::path& path, const Bytes& bytes, std::string* error = nullptr) {
-        return WriteAtomic(path, bytes.data(), bytes.size(), error);
+                            std::string* error = nullptr, unsigned mode = 0644);
+    static bool WriteAtomic(const std::filesystem::path& path, const Bytes& bytes,
+                            std::string* error = nullptr, unsigned mode = 0644) {
+        return WriteAtomic(path, bytes.data(), bytes.size(), error, mode);
     }
     static bool WriteAtomicText(const std::filesystem::path& path, std::string_view text,
-                                std::string* error = nullptr) {
-        return WriteAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), error);
+                                std::string* error = nullptr, unsigned mode = 0644) {
+        return WriteAtomic(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), error,
+                           mode);
     }
 
     static std::optional<Bytes> ReadAll(const std::filesystem::path& path);
@@ -34,7 +37,8 @@ public:
     static bool Exists(const std::filesystem::path& path);
     static bool Remove(const std::filesystem::path& path);
     static bool CreateDirectories(const std::filesystem::path& path);
-    // Regular files of a folder (not recursive) whose names end with `extension` ("" for all), sorted by name.
+    // Regular files of a folder (not recursive) whose names end with `extension` ("" for all), sorted by
+    // name.
     static std::vector<std::filesystem::path> List(const std::filesystem::path& folder,
                                                    std::string_view extension = "");
 };

@@ -5,6 +5,10 @@
 
 #include <regex>
 #include <set>
+#include <string>
+
+#include "engine/data/Assets.h"
+#include "engine/data/Localization.h"
 
 using TamselPuzzle::Utils;
 
@@ -49,4 +53,32 @@ TEST(Utils, GenerateFileNameHasStampAndLowerCaseGuid) {
         names.insert(name);
     }
     EXPECT_EQ(names.size(), 20u);
+}
+
+TEST(Utils, AvoidEmptyMapTextsUsePlaceholdersOnlyForBlanks) {
+    engine::Assets::Reset();
+    engine::Localization::Reset();
+    const std::string title = engine::Localization::Get("Menu/level_title_placeholder");
+    const std::string desc = engine::Localization::Get("Menu/level_info_placeholder");
+    ASSERT_NE(title, "Menu/level_title_placeholder");  // the shipped term exists
+
+    const char* blanks[] = {"", " ", "\t\n \r", "\u3000", " \u00a0\u2003 "};
+    for (const char* b : blanks) {
+        EXPECT_EQ(Utils::AvoidEmptyMapTitle(b), title) << b;
+        EXPECT_EQ(Utils::AvoidEmptyMapDesc(b), desc) << b;
+    }
+    EXPECT_EQ(Utils::AvoidEmptyMapTitle(static_cast<const char*>(nullptr)), title);
+    EXPECT_EQ(Utils::AvoidEmptyMapDesc(static_cast<const char*>(nullptr)), desc);
+
+    const char* texts[] = {"  a  ", "地图", "\u3000x", "\xff", "x\t"};
+    for (const char* t : texts) {
+        EXPECT_EQ(Utils::AvoidEmptyMapTitle(t), t);
+        EXPECT_EQ(Utils::AvoidEmptyMapDesc(t), t);
+    }
+
+    ASSERT_TRUE(engine::Localization::SetLanguage("zh"));
+    EXPECT_EQ(Utils::AvoidEmptyMapTitle(std::string("  ")),
+              engine::Localization::Get("Menu/level_title_placeholder"));
+    EXPECT_NE(Utils::AvoidEmptyMapTitle(std::string("  ")), title);
+    engine::Localization::Reset();
 }
