@@ -2,9 +2,8 @@
 //
 //   FsmCommands::Register("AutomatonSystem.NC_Go_Running", [] { AutomatonSystem::NC_Go_Running(); });
 //   FsmCommands::Register("AutomatonSystem.NC_Run1", [] { return AutomatonSystem::NC_Run1(); });  // int
-//   FsmCommands::Register("NCM.IsCurrentLevelHasTutor", [] { return
-//   GameSceneManager::IsCurrentLevelHasTutor(); }); FsmCommands::Register("NCM.Title_PlayLocalLevel",
-//   [](FsmContext& ctx) { ... ctx.eventArg() ... });
+//   FsmCommands::Register("NCM.IsCurrentLevelHasTutor", [] { return HasTutor(); });         // bool
+//   FsmCommands::Register("NCM.Title_PlayLocalLevel", [](FsmContext& ctx) { Play(ctx.eventArg()); });
 //
 // A command is any callable taking `FsmContext&` or nothing and returning void, int or bool (true is 1):
 // a graph may route on the result of the latter two. Names are plain strings; dots carry no meaning.

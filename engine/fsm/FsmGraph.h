@@ -9,8 +9,8 @@
 //       "Stopped":   { "on": { "ui play": "Starting" } },
 //       "Starting":  { "actions": [
 //                        { "call": "AutomatonSystem.NC_Go_Running" },
-//                        { "call": "AutomatonSystem.NC_Run0", "result": { "3": "FirstHalf", "default":
-//                        "Stopped" } }
+//                        { "call": "AutomatonSystem.NC_Run0",
+//                          "result": { "3": "FirstHalf", "default": "Stopped" } }
 //                      ] },
 //       "FirstHalf": { "poll": "AutomatonSystem.NC_Run1", "result": { "4": "SecondHalf", "2": "Stopped" },
 //                      "on": { "ui pause": "Paused" } },

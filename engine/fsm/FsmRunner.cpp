@@ -79,6 +79,7 @@ void FsmRunner::SetVariable(std::string_view name, FsmValue value) {
 
 void FsmRunner::SendEvent(std::string_view name, std::string_view arg) {
     queue_.emplace_back(std::string(name), std::string(arg));
+    if (!running_ && queue_.size() > static_cast<size_t>(kMaxSteps)) queue_.pop_front();  // never started
     if (busy_ || !running_) return;
     busy_ = true;
     steps_ = 0;
