@@ -105,6 +105,7 @@ class Tween {
 
     // Control by id or target. Returns the number of tweens ended.
     static int Kill(const std::string& id, bool complete = false);
+    static int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
     static int KillTarget(const void* target, bool complete = false);
     // Tweens of the object, its components and transform, and the same for every descendant.
     static int KillTargetTree(GameObject* root, bool complete = false);
