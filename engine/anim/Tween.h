@@ -103,9 +103,12 @@ class Tween {
     bool IsComplete() const;  // reached its end (only visible with auto-kill off)
     float Duration() const;   // a speed-based tween's duration is known once it has started
 
-    // Control by id or target. Returns the number of tweens ended.
+    // Control by id or target. Returns the number of tweens ended. A target is the exact object: the
+    // Transform for transform tweens, else what SetTarget named (KillTargetTree covers both).
     static int Kill(const std::string& id, bool complete = false);
-    static int Kill(const char* id, bool complete = false) { return Kill(std::string(id), complete); }
+    static int Kill(const char* id, bool complete = false) {
+        return id ? Kill(std::string(id), complete) : 0;
+    }
     static int KillTarget(const void* target, bool complete = false);
     // Tweens of the object, its components and transform, and the same for every descendant.
     static int KillTargetTree(GameObject* root, bool complete = false);
