@@ -298,20 +298,20 @@ TEST_F(LandTest, SmallMapAnswersEveryRegistryAndRule) {
         }
         ASSERT_TRUE(b->GetTrack()->IsConnectedToPort(in) && b->GetTrack()->IsConnectedToPort(out)) << i;
     }
-    // Ring order starts at (-2, 1); the straight pieces are at odd indices.
-    LandBlock* producer = land->GetBlock(loop[1]);
-    LandBlock* shop = land->GetBlock(loop[3]);
-    LandBlock* assembly = land->GetBlock(loop[5]);
+    // Ring order starts at (-2, 1); the straight pieces are at even indices.
+    LandBlock* producer = land->GetBlock(loop[0]);
+    LandBlock* shop = land->GetBlock(loop[2]);
+    LandBlock* assembly = land->GetBlock(loop[4]);
     ASSERT_TRUE(producer->GetTrack()->IsStraight());
     ASSERT_TRUE(land->AddStation(producer, StationType::ProduceA, producer->GetTrack()->StartPort, false, true));
     ASSERT_TRUE(land->AddStation(shop, StationType::Paint, shop->GetTrack()->StartPort, false, true));
     ASSERT_TRUE(land->AddStation(assembly, StationType::Assembly, assembly->GetTrack()->StartPort, false, true));
-    LandBlock* headBlock = land->GetBlock(loop[7]);
+    LandBlock* headBlock = land->GetBlock(loop[6]);
     Train* train = land->AddTrain(headBlock->GetTrack(), true, true);
-    LandBlock* cabinBlock = land->GetBlock(loop[8]);
-    int enter = HexUtility::NeighbourToDirection(loop[8], loop[7]);
+    LandBlock* cabinBlock = land->GetBlock(loop[7]);
+    int enter = HexUtility::NeighbourToDirection(loop[7], loop[6]);
     train->ChangePartNumberWithTracks(1, {cabinBlock->GetTrack()}, enter);
-    LandBlock* triggerBlock = land->GetBlock(loop[10]);
+    LandBlock* triggerBlock = land->GetBlock(loop[9]);
     land->AddTrigger(triggerBlock, 1, false, true);
     LandBlock* centre = land->GetBlock({0, 0});
     land->SetBlockRotatable(centre, 2, false);
@@ -319,17 +319,17 @@ TEST_F(LandTest, SmallMapAnswersEveryRegistryAndRule) {
 
     // Registries.
     EXPECT_EQ(land->TracksFlag.Keys(), loop);
-    EXPECT_EQ(Land::StationBlocks.Keys(), (std::vector<Cell>{loop[1], loop[3], loop[5]}));
+    EXPECT_EQ(Land::StationBlocks.Keys(), (std::vector<Cell>{loop[0], loop[2], loop[4]}));
     EXPECT_EQ(Land::RotatableBlocks.Keys(), std::vector<Cell>{Cell(0, 0)});
-    EXPECT_EQ(land->Triggers.Keys(), std::vector<Cell>{loop[10]});
+    EXPECT_EQ(land->Triggers.Keys(), std::vector<Cell>{loop[9]});
     ASSERT_EQ(land->TrainList.size(), 1u);
     EXPECT_EQ(train->Parts.size(), 2u);
-    EXPECT_EQ(land->GetTrainAt(loop[8]), train);
+    EXPECT_EQ(land->GetTrainAt(loop[7]), train);
     EXPECT_TRUE(land->HasTrain(headBlock));
     EXPECT_FALSE(land->HasTrain(producer));
     EXPECT_TRUE(land->HasTrigger(triggerBlock));
     EXPECT_TRUE(land->IsRotatable(centre));
-    EXPECT_EQ(land->GetTrackAt(loop[4]), land->GetBlock(loop[4])->GetTrack());
+    EXPECT_EQ(land->GetTrackAt(loop[5]), land->GetBlock(loop[5])->GetTrack());
     EXPECT_EQ(land->GetTrackAt({0, 0}), nullptr);
     EXPECT_EQ(land->GetBlock({30, 30}), nullptr);
     EXPECT_TRUE(producer->Station->IsManufacture());
@@ -355,8 +355,8 @@ TEST_F(LandTest, SmallMapAnswersEveryRegistryAndRule) {
         bool empty;
     };
     const Rule rules[] = {
-        {loop[1], false, false},  {loop[3], false, false}, {loop[7], false, false}, {loop[8], false, false},
-        {loop[10], false, false}, {loop[4], true, false},  {Cell(0, 0), true, true}, {Cell(3, 0), true, true},
+        {loop[0], false, false}, {loop[2], false, false}, {loop[6], false, false}, {loop[7], false, false},
+        {loop[9], false, false}, {loop[5], true, false},  {Cell(0, 0), true, true}, {Cell(3, 0), true, true},
         {Cell(0, 7), true, true},  // hidden, in the editor
     };
     for (const Rule& r : rules) {
@@ -373,7 +373,7 @@ TEST_F(LandTest, SmallMapAnswersEveryRegistryAndRule) {
     EXPECT_TRUE(land->TrainList.empty());
     land->ForceRemoveTrackAndTrigger(triggerBlock, false);
     EXPECT_TRUE(land->Triggers.empty());
-    EXPECT_FALSE(land->TracksFlag.ContainsKey(loop[10]));
+    EXPECT_FALSE(land->TracksFlag.ContainsKey(loop[9]));
     land->SetBlockNotRotatable(centre, false);
     EXPECT_TRUE(Land::RotatableBlocks.empty());
 }
