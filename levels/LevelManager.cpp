@@ -24,9 +24,12 @@ namespace {
 
 const char* ModeName(LevelEditorMode m) {
     switch (m) {
-        case LevelEditorMode::Editor: return "Editor";
-        case LevelEditorMode::Level: return "Level";
-        case LevelEditorMode::Free: return "Free";
+        case LevelEditorMode::Editor:
+            return "Editor";
+        case LevelEditorMode::Level:
+            return "Level";
+        case LevelEditorMode::Free:
+            return "Free";
     }
     return "?";
 }
@@ -81,15 +84,25 @@ bool LevelManager::ResourceAvailable(ResType checkType) {
     return CurrRes.at(checkType) < limit + StartRes.at(checkType);
 }
 
-void LevelManager::UpdateCurrentSceneResource() { CurrRes = ZeroCountTable(); }
+void LevelManager::UpdateCurrentSceneResource() {
+    CurrRes = ZeroCountTable();
+}
 
-void LevelManager::SetCurrentResourceAsStart() { StartRes = CurrRes; }
+void LevelManager::SetCurrentResourceAsStart() {
+    StartRes = CurrRes;
+}
 
-int LevelManager::GetResourceLimit(ResType type) { return CurrentResLimit.at(type); }
+int LevelManager::GetResourceLimit(ResType type) {
+    return CurrentResLimit.at(type);
+}
 
-void LevelManager::SetResourceLimit(ResType resType, int count) { CurrentResLimit.at(resType) = count; }
+void LevelManager::SetResourceLimit(ResType resType, int count) {
+    CurrentResLimit.at(resType) = count;
+}
 
-bool LevelManager::GetUsableRes(ResType resType) { return UsableRes.at(resType); }
+bool LevelManager::GetUsableRes(ResType resType) {
+    return UsableRes.at(resType);
+}
 
 void LevelManager::CheckResourceLimitByMark(ResType resType, int totalMarkCount) {
     if (totalMarkCount <= 0) return;
@@ -109,7 +122,8 @@ int LevelManager::GetTrackAvailable() {
 }
 
 bool LevelManager::CanBuildMoreTrack() {
-    return (UsableRes.at(ResType::Track) && CurrentResLimit.at(ResType::Track) == 0) || GetTrackAvailable() > 0;
+    return (UsableRes.at(ResType::Track) && CurrentResLimit.at(ResType::Track) == 0) ||
+           GetTrackAvailable() > 0;
 }
 
 void LevelManager::SetAutomatonPass() {

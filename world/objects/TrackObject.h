@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Spline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "world/hex/HexCoordinates.h"
@@ -24,7 +25,7 @@ namespace TamselPuzzle {
 
 class LandBlock;
 class SolutionIcon;
-class TrackPath;
+
 class TrackModel;
 
 class TrackObject : public engine::Component, public IMapNode, public ILayerObject, public ISolutionObject {
@@ -51,7 +52,7 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     int _initEndPort = 4;
     int StartPort = 1;
     int EndPort = 4;
-    const TrackPath* _path = nullptr;
+    engine::Spline* _path = nullptr;
     bool _loadedFromMap = false;
     bool _isInSolution = false;
     SolutionIcon* solutionIcon = nullptr;
@@ -83,7 +84,7 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     int FloaterCount() const;
 
     // IMapNode
-    bool IsLoadedFromMap() const override { return _loadedFromMap; }
+    bool IsLoadedFromMap() override { return _loadedFromMap; }
     bool SetLoadedFromMap(bool state) override { return _loadedFromMap = state; }
     void OnRemoveFromMap() override { _loadedFromMap = false; }
     // ILayerObject
@@ -91,7 +92,7 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     void SetSelect(bool state) override;
     void OnLayerObjectRemove() override;
     // ISolutionObject
-    bool IsInSolution() const override { return _isInSolution; }
+    bool IsInSolution() override { return _isInSolution; }
     void SetInSolution(bool state) override { _isInSolution = state; }
     void ToolMarkSolution() override;
     void ToolUnMarkSolution() override;
