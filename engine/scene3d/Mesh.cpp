@@ -21,24 +21,24 @@ void BuildBox(Mesh& m) {
     m.AddQuad(P(-1, -1, 1), P(-1, -1, -1), P(1, -1, -1), P(1, -1, 1));  // -y
 }
 
-// A prism over a convex polygon in x-z (listed counter-clockwise seen from above), from y 0 to height.
+// A prism over a convex polygon in x-z (listed by increasing angle from x towards z), from y 0 to height.
 void BuildExtrusion(Mesh& m, const std::vector<glm::vec2>& ring, float height) {
     const size_t n = ring.size();
     auto B = [&](size_t i) { return glm::vec3(ring[i % n].x, 0.f, ring[i % n].y); };
     auto T = [&](size_t i) { return glm::vec3(ring[i % n].x, height, ring[i % n].y); };
     for (size_t i = 0; i < n; ++i) m.AddQuad(B(i), T(i), T(i + 1), B(i + 1));
     for (size_t i = 1; i + 1 < n; ++i) {
-        m.AddTriangle(T(0), T(i), T(i + 1));
-        m.AddTriangle(B(0), B(i + 1), B(i));
+        m.AddTriangle(T(0), T(i + 1), T(i));
+        m.AddTriangle(B(0), B(i), B(i + 1));
     }
 }
 
 std::vector<glm::vec2> RegularRing(int sides, float radius, float startAngle) {
     std::vector<glm::vec2> ring;
     for (int i = 0; i < sides; ++i) {
-        // Decreasing angle: counter-clockwise seen from above in a left-handed, y-up frame.
+        // Increasing angle, from x towards z.
         float a =
-            startAngle - 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
+            startAngle + 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
         ring.emplace_back(radius * std::cos(a), radius * std::sin(a));
     }
     return ring;
