@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "world/Land.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/Manufacture.h"
+#include "world/objects/Station.h"
 
 namespace TamselPuzzle {
 
@@ -118,7 +122,8 @@ void LevelManager::CheckResourceLimitByMark(ResType resType, int totalMarkCount)
 
 int LevelManager::GetTrackAvailable() {
     if (!ResourceAvailable(ResType::Track)) return 0;
-    return std::max(0, _dataTrackInLevel + CurrentResLimit.at(ResType::Track) - CurrRes.at(ResType::Track));
+    const int onMap = Land::Inst ? Land::Inst->TracksFlag.Count() : CurrRes.at(ResType::Track);
+    return std::max(0, _dataTrackInLevel + CurrentResLimit.at(ResType::Track) - onMap);
 }
 
 bool LevelManager::CanBuildMoreTrack() {

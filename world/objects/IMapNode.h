@@ -6,7 +6,7 @@ namespace TamselPuzzle {
 class IMapNode {
   public:
     virtual ~IMapNode() = default;
-    virtual bool IsLoadedFromMap() = 0;
+    virtual bool IsLoadedFromMap() const = 0;
     // Stores and returns the value.
     virtual bool SetLoadedFromMap(bool state) = 0;
     virtual void OnRemoveFromMap() = 0;

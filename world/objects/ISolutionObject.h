@@ -6,7 +6,7 @@ namespace TamselPuzzle {
 class ISolutionObject {
   public:
     virtual ~ISolutionObject() = default;
-    virtual bool IsInSolution() = 0;
+    virtual bool IsInSolution() const = 0;
     // Sets the mark without touching the icon.
     virtual void SetInSolution(bool state) = 0;
     virtual void ToolMarkSolution() = 0;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/anim/Tween.h"
+
 namespace TamselPuzzle {
 
 struct ModelPool::Instance {
@@ -94,6 +96,8 @@ void ModelPool::Despawn(const std::string& pool, engine::GameObject* obj) {
 void ModelPool::_despawn(engine::GameObject* obj, Instance& rec) {
     Instance& inst = rec;
     inst.spawned = false;
+    // A model back in the pool must not go on moving under its next user.
+    engine::Tween::KillTargetTree(obj);
     obj->SetActive(false);
     obj->transform()->SetParent(Group(inst.pool), false);
     Pools()[inst.pool].waiting[inst.modelId].emplace_back(obj);

@@ -8,6 +8,7 @@
 #include "engine/anim/Spline.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
+#include "levels/Global.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelPool.h"
@@ -208,22 +209,91 @@ void ObjectModels::ShrinkAway(GameObject* model, float duration, float delay) {
 }  // namespace TamselPuzzle
 
 namespace TamselPuzzle {
+namespace {
 
-// The scene's global settings are not reachable from here yet: no palette, no tuning.
-std::optional<glm::vec4> ObjectModels::GroupColor(int) {
+std::optional<glm::vec4> FromList(const std::vector<glm::vec4>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return std::nullopt;
+    return list[index];
+}
+
+}  // namespace
+
+std::optional<glm::vec4> ObjectModels::GroupColor(int zeroBasedIndex) {
+    if (!Global::Inst) return std::nullopt;
+    return FromList(Global::Inst->settings.groupColorList, zeroBasedIndex);
+}
+
+std::optional<glm::vec4> ObjectModels::PaintColor(int index) {
+    if (!Global::Inst) return std::nullopt;
+    return FromList(Global::Inst->settings.paintColorList, index);
+}
+
+std::optional<std::string> ObjectModels::Material(const std::string& which) {
+    if (!Global::Inst) return std::nullopt;
+    const GameGlobalAssetSettingData& a = Global::Inst->assets;
+    if (which == "matLocked") return a.matLocked;
+    if (which == "matTrack") return a.matTrack;
+    if (which == "matTrigger") return a.matTrigger;
+    if (which == "matSelected") return a.matSelected;
     return std::nullopt;
 }
-std::optional<glm::vec4> ObjectModels::PaintColor(int) {
-    return std::nullopt;
+
+float ObjectModels::AniDelay(StationType type) {
+    if (!Global::Inst) return 0.f;
+    const GameGlobalSettingData& s = Global::Inst->settings;
+    switch (type) {
+        case StationType::Warehouse:
+            return s.aniDelayWarehouse;
+        case StationType::Scale:
+            return s.aniDelayFactory1;
+        case StationType::Squash:
+            return s.aniDelayFactory2;
+        case StationType::Pull:
+            return s.aniDelayFactory3;
+        case StationType::Polish:
+            return s.aniDelayFactory4;
+        case StationType::Cut:
+            return s.aniDelayFactory5;
+        case StationType::Paint:
+            return s.aniDelayFactory6;
+        case StationType::Subtract:
+            return s.aniDelayFactory7;
+        case StationType::Produce:
+        case StationType::ProduceA:
+        case StationType::ProduceB:
+            return s.aniDelayManufacture;
+        default:
+            return 0.f;
+    }
 }
-std::optional<std::string> ObjectModels::Material(const std::string&) {
-    return std::nullopt;
-}
-float ObjectModels::AniDelay(StationType) {
-    return 0.f;
-}
-int ObjectModels::AniTriggerGrid(StationType) {
-    return 0;
+
+int ObjectModels::AniTriggerGrid(StationType type) {
+    if (!Global::Inst) return 0;
+    const GameGlobalSettingData& s = Global::Inst->settings;
+    switch (type) {
+        case StationType::Warehouse:
+            return s.aniTriggerGridWarehouse;
+        case StationType::Scale:
+            return s.aniTriggerGridFactory1;
+        case StationType::Squash:
+            return s.aniTriggerGridFactory2;
+        case StationType::Pull:
+            return s.aniTriggerGridFactory3;
+        case StationType::Polish:
+            return s.aniTriggerGridFactory4;
+        case StationType::Cut:
+            return s.aniTriggerGridFactory5;
+        case StationType::Paint:
+            return s.aniTriggerGridFactory6;
+        case StationType::Subtract:
+            return s.aniTriggerGridFactory7;
+        case StationType::Produce:
+        case StationType::ProduceA:
+        case StationType::ProduceB:
+            return s.aniTriggerGridManufacture;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace TamselPuzzle

@@ -107,7 +107,7 @@ class Station : public IMapNode, public ILayerObject {
     static StationType _getTypeIdFromString(std::string_view str);
 
     // IMapNode
-    bool IsLoadedFromMap() override { return _loadedFromMap; }
+    bool IsLoadedFromMap() const override { return _loadedFromMap; }
     bool SetLoadedFromMap(bool state) override { return _loadedFromMap = state; }
     void OnRemoveFromMap() override { _loadedFromMap = false; }
     // ILayerObject

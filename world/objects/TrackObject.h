@@ -84,7 +84,7 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     int FloaterCount() const;
 
     // IMapNode
-    bool IsLoadedFromMap() override { return _loadedFromMap; }
+    bool IsLoadedFromMap() const override { return _loadedFromMap; }
     bool SetLoadedFromMap(bool state) override { return _loadedFromMap = state; }
     void OnRemoveFromMap() override { _loadedFromMap = false; }
     // ILayerObject
@@ -92,7 +92,7 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     void SetSelect(bool state) override;
     void OnLayerObjectRemove() override;
     // ISolutionObject
-    bool IsInSolution() override { return _isInSolution; }
+    bool IsInSolution() const override { return _isInSolution; }
     void SetInSolution(bool state) override { _isInSolution = state; }
     void ToolMarkSolution() override;
     void ToolUnMarkSolution() override;
