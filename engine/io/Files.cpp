@@ -33,7 +33,8 @@ bool WriteAllFd(int fd, const std::uint8_t* data, std::size_t size) {
 }
 }  // namespace
 
-bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size, std::string* error) {
+bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size,
+                        std::string* error) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     fs::path folder = path.parent_path();
@@ -79,7 +80,20 @@ bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::siz
 std::optional<Bytes> Files::ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole size: byte-wise stream iteration is slow for map files of a megabyte.
+    Bytes out;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {  // not seekable
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else if (size > 0) {
+        in.seekg(0, std::ios::beg);
+        out.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), size);
+        out.resize(static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return out;
 }
@@ -114,7 +128,8 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string name = it->path().filename().string();
-        if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+        if (name.size() >= extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
             out.push_back(it->path());
         }
     }

@@ -1,8 +1,8 @@
 // An RGBA image in memory, decoded from PNG or JPEG and encoded to either (stb_image / stb_image_write).
 //
-//   std::optional<Image> img = Image::Decode(bytes);          // none: not an image, or larger than the limits
-//   std::optional<ImageInfo> info = Image::ReadInfo(bytes);   // size from the header alone, no pixels decoded
-//   std::optional<Bytes> png = img->EncodePng();
+//   std::optional<Image> img = Image::Decode(bytes);          // none: not an image, or larger than the
+//   limits std::optional<ImageInfo> info = Image::ReadInfo(bytes);   // size from the header alone, no pixels
+//   decoded std::optional<Bytes> png = img->EncodePng();
 //
 // Pixels are rows top to bottom, 4 bytes (R, G, B, A) each. Decoding checks the header's size against the
 // limits before any pixel memory is allocated, so untrusted bytes cannot choose a huge allocation.
@@ -34,7 +34,7 @@ struct ImageLimits {
 };
 
 class Image {
-public:
+  public:
     Image() = default;
     // A black, transparent image; std::invalid_argument for a negative size.
     Image(int width, int height);
@@ -46,8 +46,11 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
 
     static std::optional<ImageInfo> ReadInfo(const std::uint8_t* data, std::size_t size);
-    static std::optional<ImageInfo> ReadInfo(const Bytes& bytes) { return ReadInfo(bytes.data(), bytes.size()); }
-    static std::optional<Image> Decode(const std::uint8_t* data, std::size_t size, const ImageLimits& limits = {});
+    static std::optional<ImageInfo> ReadInfo(const Bytes& bytes) {
+        return ReadInfo(bytes.data(), bytes.size());
+    }
+    static std::optional<Image> Decode(const std::uint8_t* data, std::size_t size,
+                                       const ImageLimits& limits = {});
     static std::optional<Image> Decode(const Bytes& bytes, const ImageLimits& limits = {}) {
         return Decode(bytes.data(), bytes.size(), limits);
     }
@@ -59,7 +62,7 @@ public:
 
     bool operator==(const Image&) const = default;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;

@@ -6,7 +6,8 @@
 namespace TamselPuzzle {
 
 GameSaveData::GameSaveData()
-    : UsableResource(std::make_shared<UsableResourceTable>()), ResourceLimit(std::make_shared<ResourceLimitTable>()) {
+    : UsableResource(std::make_shared<UsableResourceTable>()),
+      ResourceLimit(std::make_shared<ResourceLimitTable>()) {
     for (ResType t : AllResTypes()) {
         if (t == ResType::None) continue;
         UsableResource->Add(t, t == ResType::Track);
@@ -14,6 +15,8 @@ GameSaveData::GameSaveData()
     }
 }
 
-bool GameSaveData::operator==(const GameSaveData& other) const { return SaveFieldsEqual(*this, other); }
+bool GameSaveData::operator==(const GameSaveData& other) const {
+    return SaveFieldsEqual(*this, other);
+}
 
 }  // namespace TamselPuzzle

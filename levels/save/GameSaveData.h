@@ -67,16 +67,17 @@ struct SaveSchema<GameSaveData> {
         using T = GameSaveData;
         return std::make_tuple(
             SaveMember("version", &T::version), SaveMember("difficult", &T::difficult),
-            SaveMember("AutomatonPassed", &T::AutomatonPassed), SaveMember("InvisibleBlocks", &T::InvisibleBlocks),
-            SaveMember("BlockLevel1", &T::BlockLevel1), SaveMember("BlockLevel2", &T::BlockLevel2),
-            SaveMember("Levels", &T::Levels), SaveMember("Trains", &T::Trains),
-            SaveMember("SpecialBlocks", &T::SpecialBlocks), SaveMember("AttachObjects", &T::AttachObjects),
-            SaveMember("Factories", &T::Factories), SaveMember("GoalList", &T::GoalList),
-            SaveMember("BlockTypeId", &T::BlockTypeId), SaveMember("BlockTypeCoords", &T::BlockTypeCoords),
-            SaveMember("ScreenShot", &T::ScreenShot), SaveMember("Blocks", &T::Blocks),
-            SaveMember("envType", &T::envType), SaveMember("UsableResource", &T::UsableResource),
-            SaveMember("ResourceLimit", &T::ResourceLimit), SaveMember("info_title", &T::info_title),
-            SaveMember("info_author", &T::info_author), SaveMember("info_desc", &T::info_desc));
+            SaveMember("AutomatonPassed", &T::AutomatonPassed),
+            SaveMember("InvisibleBlocks", &T::InvisibleBlocks), SaveMember("BlockLevel1", &T::BlockLevel1),
+            SaveMember("BlockLevel2", &T::BlockLevel2), SaveMember("Levels", &T::Levels),
+            SaveMember("Trains", &T::Trains), SaveMember("SpecialBlocks", &T::SpecialBlocks),
+            SaveMember("AttachObjects", &T::AttachObjects), SaveMember("Factories", &T::Factories),
+            SaveMember("GoalList", &T::GoalList), SaveMember("BlockTypeId", &T::BlockTypeId),
+            SaveMember("BlockTypeCoords", &T::BlockTypeCoords), SaveMember("ScreenShot", &T::ScreenShot),
+            SaveMember("Blocks", &T::Blocks), SaveMember("envType", &T::envType),
+            SaveMember("UsableResource", &T::UsableResource), SaveMember("ResourceLimit", &T::ResourceLimit),
+            SaveMember("info_title", &T::info_title), SaveMember("info_author", &T::info_author),
+            SaveMember("info_desc", &T::info_desc));
     }
 };
 

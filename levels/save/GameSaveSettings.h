@@ -45,11 +45,11 @@ struct SaveSchema<GameSaveSettings> {
             SaveMember("VolumeMaster", &T::VolumeMaster), SaveMember("VolumeMusic", &T::VolumeMusic),
             SaveMember("VolumeSfx", &T::VolumeSfx), SaveMember("Language", &T::Language),
             SaveMember("quality", &T::quality), SaveMember("resolution", &T::resolution),
-            SaveMember("resolutionWidth", &T::resolutionWidth), SaveMember("resolutionHeight", &T::resolutionHeight),
-            SaveMember("windowed", &T::windowed), SaveMember("framerate", &T::framerate),
-            SaveMember("screenMargin", &T::screenMargin), SaveMember("Vibration", &T::Vibration),
-            SaveMember("muteMusic", &T::muteMusic), SaveMember("muteSfx", &T::muteSfx),
-            SaveMember("last_login_user", &T::last_login_user),
+            SaveMember("resolutionWidth", &T::resolutionWidth),
+            SaveMember("resolutionHeight", &T::resolutionHeight), SaveMember("windowed", &T::windowed),
+            SaveMember("framerate", &T::framerate), SaveMember("screenMargin", &T::screenMargin),
+            SaveMember("Vibration", &T::Vibration), SaveMember("muteMusic", &T::muteMusic),
+            SaveMember("muteSfx", &T::muteSfx), SaveMember("last_login_user", &T::last_login_user),
             SaveMember("last_login_password", &T::last_login_password));
     }
     // A password that an older file holds is dropped, so it is never written back.

@@ -28,7 +28,8 @@ struct SaveSchema<GameSaveSpecialBlockData> {
         using T = GameSaveSpecialBlockData;
         return std::make_tuple(SaveMember("Coords", &T::Coords), SaveMember("Forward", &T::Forward),
                                SaveMember("Type", &T::Type), SaveMember("Group", &T::Group),
-                               SaveMember("Property", &T::Property), SaveMember("IsInSolution", &T::IsInSolution));
+                               SaveMember("Property", &T::Property),
+                               SaveMember("IsInSolution", &T::IsInSolution));
     }
 };
 

@@ -26,8 +26,9 @@ struct SaveSchema<GameSaveToyCode> {
     static constexpr auto Fields() {
         using T = GameSaveToyCode;
         return std::make_tuple(SaveMember("SourceType", &T::SourceType), SaveMember("Cut", &T::Cut),
-                               SaveMember("HeightScaled", &T::HeightScaled), SaveMember("Polished", &T::Polished),
-                               SaveMember("Subtract2", &T::Subtract2), SaveMember("Subtract1", &T::Subtract1),
+                               SaveMember("HeightScaled", &T::HeightScaled),
+                               SaveMember("Polished", &T::Polished), SaveMember("Subtract2", &T::Subtract2),
+                               SaveMember("Subtract1", &T::Subtract1),
                                SaveMember("FullScaled", &T::FullScaled), SaveMember("Color", &T::Color));
     }
 };

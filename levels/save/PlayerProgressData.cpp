@@ -22,7 +22,9 @@ void PlayerProgressData::SetNewChapter(int chapter) {
     engine::Log::Info(engine::Str("new chapter unlocked: ", chapter));
 }
 
-void PlayerProgressData::UnlockHandbook(const std::string& key) { handbookUnlock.Set(key, true); }
+void PlayerProgressData::UnlockHandbook(const std::string& key) {
+    handbookUnlock.Set(key, true);
+}
 
 int PlayerProgressData::GetChapterCoins(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= chapterCoins.size()) {
@@ -37,7 +39,9 @@ bool PlayerProgressData::SetLevelPlayed(const std::string& name) {
     return true;
 }
 
-bool PlayerProgressData::IsLevelPlayed(const std::string& name) const { return Contains(levelPlayed, name); }
+bool PlayerProgressData::IsLevelPlayed(const std::string& name) const {
+    return Contains(levelPlayed, name);
+}
 
 bool PlayerProgressData::SetLevelFinished(const std::string& name) {
     if (Contains(levelFinished, name)) return false;

@@ -58,13 +58,15 @@ struct SaveSchema<PlayerProgressData> {
     static constexpr auto Fields() {
         using T = PlayerProgressData;
         return std::make_tuple(
-            SaveMember("chapterProgress", &T::chapterProgress), SaveMember("PlayingChapter", &T::PlayingChapter),
-            SaveMember("levelPlayed", &T::levelPlayed), SaveMember("levelFinished", &T::levelFinished),
-            SaveMember("chapterCoins", &T::chapterCoins), SaveMember("chapterStoryRead", &T::chapterStoryRead),
+            SaveMember("chapterProgress", &T::chapterProgress),
+            SaveMember("PlayingChapter", &T::PlayingChapter), SaveMember("levelPlayed", &T::levelPlayed),
+            SaveMember("levelFinished", &T::levelFinished), SaveMember("chapterCoins", &T::chapterCoins),
+            SaveMember("chapterStoryRead", &T::chapterStoryRead),
             SaveMember("inChapterStoryRead", &T::inChapterStoryRead),
             SaveMember("hasPlayedEditorMode", &T::hasPlayedEditorMode),
             SaveMember("levelCoinDict", &T::levelCoinDict), SaveMember("handbookUnlock", &T::handbookUnlock),
-            SaveMember("readHandBook", &T::readHandBook), SaveMember("popupLevelHandBook", &T::popupLevelHandBook),
+            SaveMember("readHandBook", &T::readHandBook),
+            SaveMember("popupLevelHandBook", &T::popupLevelHandBook),
             SaveMember("playedCloudMaps", &T::playedCloudMaps),
             SaveMember("mapFileTitleCaches", &T::mapFileTitleCaches));
     }

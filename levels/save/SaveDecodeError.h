@@ -7,7 +7,7 @@
 namespace TamselPuzzle {
 
 class SaveDecodeError : public std::runtime_error {
-public:
+  public:
     explicit SaveDecodeError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -22,7 +22,8 @@ std::optional<nlohmann::json> ReadSideFile(const std::filesystem::path& side) {
     if (body.substr(0, kBom.size()) == kBom) body.remove_prefix(kBom.size());
     auto json = nlohmann::json::parse(body, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Warning(engine::Str("[SaveFileStore] side file ", side.string(), " is not a JSON object"));
+        engine::Log::Warning(
+            engine::Str("[SaveFileStore] side file ", side.string(), " is not a JSON object"));
         return std::nullopt;
     }
     return json;
@@ -52,7 +53,9 @@ std::filesystem::path SaveFileStore::_resolve(const std::filesystem::path& path)
     return path;
 }
 
-bool SaveFileStore::Exists(const std::filesystem::path& path) const { return engine::Files::Exists(_resolve(path)); }
+bool SaveFileStore::Exists(const std::filesystem::path& path) const {
+    return engine::Files::Exists(_resolve(path));
+}
 
 bool SaveFileStore::WriteBytes(const std::filesystem::path& path, const engine::Bytes& encoded) const {
     const auto full = _resolve(path);
@@ -66,7 +69,8 @@ bool SaveFileStore::WriteBytes(const std::filesystem::path& path, const engine::
     if (settings_.encrypt) {
         const engine::Bytes iv = engine::Crypto::RandomBytes(engine::Crypto::kAesBlockSize);
         engine::Bytes file = iv;
-        const engine::Bytes cipher = engine::Crypto::Aes128CbcEncrypt(DeriveKey(settings_.password, iv), iv, encoded);
+        const engine::Bytes cipher =
+            engine::Crypto::Aes128CbcEncrypt(DeriveKey(settings_.password, iv), iv, encoded);
         file.insert(file.end(), cipher.begin(), cipher.end());
         ok = engine::Files::WriteAtomic(full, file, &error);
     } else {
@@ -117,7 +121,8 @@ std::optional<engine::Bytes> SaveFileStore::ReadBytes(const std::filesystem::pat
                                                   data->data() + engine::Crypto::kAesBlockSize,
                                                   data->size() - engine::Crypto::kAesBlockSize);
     if (!plain) {
-        throw SaveDecodeError(engine::Str(full.string(), ": cannot be decrypted (wrong password or damaged data)"));
+        throw SaveDecodeError(
+            engine::Str(full.string(), ": cannot be decrypted (wrong password or damaged data)"));
     }
     return plain;
 }

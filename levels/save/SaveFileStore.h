@@ -36,7 +36,7 @@ struct SaveFileStoreSettings {
 };
 
 class SaveFileStore {
-public:
+  public:
     static constexpr std::string_view kSideFileSuffix = ".sgpmeta";
     static constexpr int kKeyIterations = 100;
 
@@ -69,7 +69,8 @@ public:
 
     // The record, or defaultValue when the data file is missing.
     template <class T>
-    std::optional<T> Read(const std::filesystem::path& path, std::optional<T> defaultValue = std::nullopt) const {
+    std::optional<T> Read(const std::filesystem::path& path,
+                          std::optional<T> defaultValue = std::nullopt) const {
         auto bytes = ReadBytes(path);
         if (!bytes) return defaultValue;
         try {
@@ -79,7 +80,7 @@ public:
         }
     }
 
-private:
+  private:
     std::filesystem::path _resolve(const std::filesystem::path& path) const;
     SaveFileStoreSettings settings_;
 };

@@ -20,7 +20,7 @@
 namespace TamselPuzzle {
 
 class SaveFormat {
-public:
+  public:
     template <class T>
     static engine::Bytes Encode(const T& value) {
         SaveWriter w;

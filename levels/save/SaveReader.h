@@ -14,7 +14,7 @@
 namespace TamselPuzzle {
 
 class SaveReader {
-public:
+  public:
     static constexpr int kMaxDepth = 32;
 
     SaveReader(const std::uint8_t* data, std::size_t size) : data_(data), pos_(0), limit_(size) {}
@@ -46,19 +46,19 @@ public:
 
     // Depth guard for nested values; throws past kMaxDepth.
     class Nest {
-    public:
+      public:
         explicit Nest(SaveReader& r);
         ~Nest() { --r_.depth_; }
         Nest(const Nest&) = delete;
         Nest& operator=(const Nest&) = delete;
 
-    private:
+      private:
         SaveReader& r_;
     };
 
     [[noreturn]] void Fail(std::string_view message) const;
 
-private:
+  private:
     void _need(std::size_t n, std::string_view what) const;
     std::uint64_t _getLE(int bytes);
 

@@ -37,7 +37,9 @@ template <class T>
 struct SaveSchema;
 
 template <class T>
-concept SaveRecordType = requires { SaveSchema<T>::Fields(); };
+concept SaveRecordType = requires {
+    SaveSchema<T>::Fields();
+};
 
 template <class E>
 struct SaveEnumName {
@@ -51,6 +53,8 @@ template <class E>
 struct SaveEnumTraits;
 
 template <class E>
-concept SaveEnumType = requires { SaveEnumTraits<E>::Names(); };
+concept SaveEnumType = requires {
+    SaveEnumTraits<E>::Names();
+};
 
 }  // namespace TamselPuzzle

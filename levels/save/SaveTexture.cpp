@@ -103,7 +103,9 @@ std::optional<SaveTexture> SaveTexture::FromImage(const engine::Image& image) {
     return t;
 }
 
-std::optional<engine::Image> SaveTexture::DecodeImage() const { return engine::Image::Decode(png, ThumbnailLimits()); }
+std::optional<engine::Image> SaveTexture::DecodeImage() const {
+    return engine::Image::Decode(png, ThumbnailLimits());
+}
 
 void SaveCustomCodec<SaveTexture>::Write(SaveWriter& w, const SaveTexture& t) {
     w.WriteByte(SaveWriter::kCustomOpen);

@@ -21,7 +21,16 @@ class SaveWriter;
 template <class T>
 struct SaveCustomCodec;
 
-enum class TextureDimension { Unknown = -1, None = 0, Any = 1, Tex2D = 2, Tex3D = 3, Cube = 4, Tex2DArray = 5, CubeArray = 6 };
+enum class TextureDimension {
+    Unknown = -1,
+    None = 0,
+    Any = 1,
+    Tex2D = 2,
+    Tex3D = 3,
+    Cube = 4,
+    Tex2DArray = 5,
+    CubeArray = 6
+};
 enum class TextureFilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1, Mirror = 2, MirrorOnce = 3 };
 enum class HideFlags : std::uint32_t {

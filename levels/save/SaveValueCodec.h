@@ -37,7 +37,9 @@ template <class T>
 struct SaveCustomCodec;
 
 template <class T>
-concept SaveCustomType = requires(SaveWriter& w, const T& v) { SaveCustomCodec<T>::Write(w, v); };
+concept SaveCustomType = requires(SaveWriter& w, const T& v) {
+    SaveCustomCodec<T>::Write(w, v);
+};
 
 namespace save_detail {
 
@@ -76,8 +78,9 @@ std::string EnumToName(E value) {
         U rest = static_cast<U>(value);
         std::vector<std::string_view> parts;
         std::vector<SaveEnumName<E>> sorted(names.begin(), names.end());
-        std::sort(sorted.begin(), sorted.end(),
-                  [](const auto& a, const auto& b) { return static_cast<U>(a.value) > static_cast<U>(b.value); });
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return static_cast<U>(a.value) > static_cast<U>(b.value);
+        });
         for (const auto& n : sorted) {
             U bits = static_cast<U>(n.value);
             if (bits != 0 && (rest & bits) == bits) {
@@ -115,7 +118,8 @@ std::optional<E> NameToEnum(std::string_view text) {
         std::size_t start = 0;
         while (true) {
             std::size_t comma = text.find(',', start);
-            std::string_view part = text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+            std::string_view part =
+                text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
             while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
             while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
             auto v = one(part);
@@ -177,13 +181,15 @@ void WriteSavePayload(SaveWriter& w, const T& v) {
     } else if constexpr (SaveRecordType<T>) {
         constexpr auto fields = SaveSchema<T>::Fields();
         w.WriteInt32(static_cast<std::int32_t>(std::tuple_size_v<decltype(fields)>));
-        std::apply([&](const auto&... f) { ((w.WriteString(f.name), WriteSaveValue(w, v.*(f.member))), ...); },
-                   fields);
+        std::apply(
+            [&](const auto&... f) { ((w.WriteString(f.name), WriteSaveValue(w, v.*(f.member))), ...); },
+            fields);
         if constexpr (requires { SaveSchema<T>::Properties(); }) {
             constexpr auto props = SaveSchema<T>::Properties();
             w.WriteInt32(static_cast<std::int32_t>(std::tuple_size_v<decltype(props)>));
-            std::apply([&](const auto&... p) { ((w.WriteString(p.name), WriteSaveValue(w, v.*(p.member))), ...); },
-                       props);
+            std::apply(
+                [&](const auto&... p) { ((w.WriteString(p.name), WriteSaveValue(w, v.*(p.member))), ...); },
+                props);
         } else {
             w.WriteInt32(0);
         }
@@ -310,7 +316,8 @@ bool ReadMemberNamed(SaveReader& r, T& record, std::string_view name) {
     auto tryAll = [&](const auto& members) {
         std::apply(
             [&](const auto&... m) {
-                ((!found && m.name == name ? (ReadSaveValue(r, record.*(m.member)), found = true) : false), ...);
+                ((!found && m.name == name ? (ReadSaveValue(r, record.*(m.member)), found = true) : false),
+                 ...);
             },
             members);
     };

@@ -14,10 +14,18 @@ void SaveWriter::_patchLE(std::size_t at, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) buf_[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-void SaveWriter::WriteInt32(std::int32_t v) { _putLE(static_cast<std::uint32_t>(v), 4); }
-void SaveWriter::WriteInt64(std::int64_t v) { _putLE(static_cast<std::uint64_t>(v), 8); }
-void SaveWriter::WriteFloat(float v) { _putLE(std::bit_cast<std::uint32_t>(v), 4); }
-void SaveWriter::WriteDouble(double v) { _putLE(std::bit_cast<std::uint64_t>(v), 8); }
+void SaveWriter::WriteInt32(std::int32_t v) {
+    _putLE(static_cast<std::uint32_t>(v), 4);
+}
+void SaveWriter::WriteInt64(std::int64_t v) {
+    _putLE(static_cast<std::uint64_t>(v), 8);
+}
+void SaveWriter::WriteFloat(float v) {
+    _putLE(std::bit_cast<std::uint32_t>(v), 4);
+}
+void SaveWriter::WriteDouble(double v) {
+    _putLE(std::bit_cast<std::uint64_t>(v), 8);
+}
 
 void SaveWriter::WriteString(std::string_view s) {
     std::uint64_t n = s.size();
@@ -47,6 +55,8 @@ std::size_t SaveWriter::ReserveEndOffset() {
     return at;
 }
 
-void SaveWriter::PatchEndOffset(std::size_t at) { _patchLE(at, buf_.size(), 8); }
+void SaveWriter::PatchEndOffset(std::size_t at) {
+    _patchLE(at, buf_.size(), 8);
+}
 
 }  // namespace TamselPuzzle

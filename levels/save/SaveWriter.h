@@ -9,7 +9,7 @@
 namespace TamselPuzzle {
 
 class SaveWriter {
-public:
+  public:
     // Marks of the framed blocks (property and custom blocks carry an end offset so readers can skip them).
     static constexpr std::uint8_t kPropertyOpen = 0x64;
     static constexpr std::uint8_t kPropertyClose = 0x65;
@@ -36,7 +36,7 @@ public:
     void Reserve(std::size_t n) { buf_.reserve(n); }
     std::vector<std::uint8_t> Take() { return std::move(buf_); }
 
-private:
+  private:
     void _putLE(std::uint64_t v, int bytes);
     void _patchLE(std::size_t at, std::uint64_t v, int bytes);
     std::vector<std::uint8_t> buf_;

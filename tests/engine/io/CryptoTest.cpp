@@ -10,7 +10,8 @@ namespace {
 
 Bytes FromHex(std::string_view hex) {
     Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return out;
 }
 

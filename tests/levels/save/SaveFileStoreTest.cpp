@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 engine::Bytes FromHex(std::string_view hex) {
     engine::Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return out;
 }
 
@@ -32,7 +33,7 @@ SaveFileStoreSettings WithPassword(std::string password) {
 }
 
 class SaveFileStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("save_store_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +

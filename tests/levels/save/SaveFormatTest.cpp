@@ -13,6 +13,18 @@
 #include "levels/save/SaveTestRecords.h"
 
 namespace TamselPuzzle {
+namespace testing {
+struct Chain {
+    std::shared_ptr<Chain> next;
+};
+}  // namespace testing
+
+template <>
+struct SaveSchema<testing::Chain> {
+    static constexpr std::string_view kTypeName = "Chain";
+    static constexpr auto Fields() { return std::make_tuple(SaveMember("next", &testing::Chain::next)); }
+};
+
 namespace {
 
 using testing::SaveBytes;
@@ -127,8 +139,15 @@ TEST(SaveFormat, MembersAreFoundByName) {
     w.WriteInt32(22);
     constexpr auto fields = SaveSchema<GameSaveData>::Fields();
     std::vector<std::function<void()>> writers;
-    std::apply([&](const auto&... f) { (writers.push_back([&] { w.WriteString(f.name); WriteSaveValue(w, map.*(f.member)); }), ...); },
-               fields);
+    std::apply(
+        [&](const auto&... f) {
+            (writers.push_back([&] {
+                w.WriteString(f.name);
+                WriteSaveValue(w, map.*(f.member));
+            }),
+             ...);
+        },
+        fields);
     for (auto it = writers.rbegin(); it != writers.rend(); ++it) (*it)();
     w.WriteInt32(0);
     EXPECT_EQ(*SaveFormat::Decode<GameSaveData>(w.Take()), map);
@@ -168,16 +187,32 @@ std::vector<BadStream> BadStreams() {
     std::vector<BadStream> out;
     auto add = [&](const char* what, const SaveBytes& b) { out.push_back({what, b.b}); };
     add("unknown member", SaveBytes{}.u8(1).i32(1).intMember("nope", 1).i32(0));
-    add("repeated key", SaveBytes{}.u8(1).i32(1).member("UsableResource").i32(2)
-                            .u8(1).u8(1).str("Track").u8(1).u8(1).u8(1).u8(1).str("Track").u8(1).u8(0).i32(0));
+    add("repeated key", SaveBytes{}
+                            .u8(1)
+                            .i32(1)
+                            .member("UsableResource")
+                            .i32(2)
+                            .u8(1)
+                            .u8(1)
+                            .str("Track")
+                            .u8(1)
+                            .u8(1)
+                            .u8(1)
+                            .u8(1)
+                            .str("Track")
+                            .u8(1)
+                            .u8(0)
+                            .i32(0));
     add("unknown enum name", SaveBytes{}.u8(1).i32(1).member("envType").str("Rain").i32(0));
     add("negative count", SaveBytes{}.u8(1).i32(1).member("Blocks").i32(-1).i32(0));
     add("count beyond data", SaveBytes{}.u8(1).i32(1).member("Blocks").i32(1000000).i32(0));
     add("negative member count", SaveBytes{}.u8(1).i32(-5));
     add("has-value byte 2", SaveBytes{}.u8(2));
     add("bool byte 7", SaveBytes{}.u8(1).i32(1).member("AutomatonPassed").u8(7).i32(0));
-    add("absent dictionary key", SaveBytes{}.u8(1).i32(1).member("Levels").i32(1).u8(1).u8(0).u8(1).i32(1).i32(0));
-    add("overlong string prefix", SaveBytes{}.u8(1).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x01));
+    add("absent dictionary key",
+        SaveBytes{}.u8(1).i32(1).member("Levels").i32(1).u8(1).u8(0).u8(1).i32(1).i32(0));
+    add("overlong string prefix",
+        SaveBytes{}.u8(1).i32(1).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x01));
     add("string beyond data", SaveBytes{}.u8(1).i32(1).u8(0xFF).u8(0xFF).u8(0x03));
     add("empty", SaveBytes{});
     return out;
@@ -190,8 +225,23 @@ TEST(SaveFormat, BadStreamsAreDecodeErrors) {
     try {
         SaveFormat::Decode<GameSaveData>(BadStreams()[0].bytes);
     } catch (const SaveDecodeError& e) {
-        EXPECT_NE(std::string(e.what()).find("GameSaveData has no member 'nope'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("GameSaveData has no member 'nope'"), std::string::npos)
+            << e.what();
     }
+}
+
+TEST(SaveFormat, NestingIsCapped) {
+    // The game's records bound their depth; a self-referencing type lets the stream choose it.
+    auto chain = [](int depth) {
+        SaveBytes b;
+        b.u8(1);
+        for (int i = 0; i < depth; ++i) b.i32(1).member("next");
+        b.i32(1).str("next").u8(0).i32(0);
+        for (int i = 0; i < depth; ++i) b.i32(0);
+        return b.b;
+    };
+    EXPECT_TRUE(SaveFormat::Decode<testing::Chain>(chain(10)));
+    EXPECT_THROW(SaveFormat::Decode<testing::Chain>(chain(40)), SaveDecodeError);
 }
 
 template <class T>
@@ -200,7 +250,8 @@ void ExpectEveryCutFails(const T& record) {
     for (std::size_t n = 0; n < full.size(); ++n) {
         // An exact-size copy, so the sanitizers see any overread.
         const engine::Bytes cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
-        EXPECT_THROW(SaveFormat::Decode<T>(cut), SaveDecodeError) << SaveSchema<T>::kTypeName << " cut at " << n;
+        EXPECT_THROW(SaveFormat::Decode<T>(cut), SaveDecodeError)
+            << SaveSchema<T>::kTypeName << " cut at " << n;
     }
 }
 

@@ -32,7 +32,8 @@ inline GameSaveData FullMapRecord() {
     train.IsInSolution = true;
     m.Trains = {train, GameSaveTrainData{}};
     m.SpecialBlocks = {{{2, -1}, true, "trigger", 2, 2, true}, {{3, 3}, false, "movable", 1, 120, false}};
-    m.AttachObjects = {{{4, 4}, "Route", "track_straight", 5, true}, {{5, 5}, "Village", "village11", -2, false}};
+    m.AttachObjects = {{{4, 4}, "Route", "track_straight", 5, true},
+                       {{5, 5}, "Village", "village11", -2, false}};
     m.Factories = {{{6, 6}, "Factory", "manufacture", 3, 1, true, true}};
     GameSaveToyStack goal;
     goal.StackList = {{1, true, -1, true, 2, 1, true, 7}, {}};

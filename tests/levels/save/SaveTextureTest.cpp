@@ -60,9 +60,9 @@ struct TextureBlock {
 
 TEST(SaveTexture, WritesThirteenPropertiesInOrder) {
     const auto tex = *SaveTexture::FromImage(testing::TestImage(16, 9));
-    const std::vector<std::string> expected = {"width",    "height",    "rawTextureData", "dimension", "filterMode",
-                                               "anisoLevel", "wrapMode", "wrapModeU",      "wrapModeV", "wrapModeW",
-                                               "mipMapBias", "name",     "hideFlags"};
+    const std::vector<std::string> expected = {
+        "width",     "height",    "rawTextureData", "dimension",  "filterMode", "anisoLevel", "wrapMode",
+        "wrapModeU", "wrapModeV", "wrapModeW",      "mipMapBias", "name",       "hideFlags"};
     EXPECT_EQ(PropertyNames(SaveFormat::Encode(tex)), expected);
 
     const auto back = SaveFormat::Decode<SaveTexture>(SaveFormat::Encode(tex));
