@@ -33,8 +33,7 @@ bool WriteAllFd(int fd, const std::uint8_t* data, std::size_t size) {
 }
 }  // namespace
 
-bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size,
-                        std::string* error) {
+bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::size_t size, std::string* error) {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     fs::path folder = path.parent_path();
@@ -128,8 +127,7 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string name = it->path().filename().string();
-        if (name.size() >= extension.size() &&
-            name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
+        if (name.size() >= extension.size() && name.compare(name.size() - extension.size(), extension.size(), extension) == 0) {
             out.push_back(it->path());
         }
     }

@@ -35,6 +35,8 @@ struct SaveSchema<IntVector2> {
 template <>
 struct std::hash<TamselPuzzle::IntVector2> {
     std::size_t operator()(const TamselPuzzle::IntVector2& v) const noexcept {
-        return static_cast<std::size_t>(static_cast<std::uint32_t>(v.x + v.y * 30011));
+        // Wrapping arithmetic: cells from a file may hold any 32-bit values.
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(v.x) +
+                                        static_cast<std::uint32_t>(v.y) * 30011u);
     }
 };

@@ -47,13 +47,15 @@ TEST(SaveFormat, NewMapRecordBytes) {
     e.str("ScreenShot").u8(0);
     e.member("Blocks").i32(0);
     e.member("envType").str("Normal");
+    // Kinds in enumeration order, None left out.
+    const std::vector<std::string> kinds = {"Train",    "Track",      "Trigger",  "ActiveBlock", "ProduceA",
+                                            "ProduceB", "Scale",      "Squash",   "Pull",        "Polish",
+                                            "Cut",      "Paint",      "Subtract", "Assembly",    "Gate",
+                                            "Portal",   "ClockTower", "Warehouse"};
     e.member("UsableResource").i32(18);
-    for (int i = 0; i < 18; ++i) {
-        const auto t = static_cast<ResType>(i);
-        e.u8(1).u8(1).str(ResTypeName(t)).u8(1).u8(t == ResType::Track ? 1 : 0);
-    }
+    for (const auto& k : kinds) e.u8(1).u8(1).str(k).u8(1).u8(k == "Track" ? 1 : 0);
     e.member("ResourceLimit").i32(18);
-    for (int i = 0; i < 18; ++i) e.u8(1).u8(1).str(ResTypeName(static_cast<ResType>(i))).u8(1).i32(0);
+    for (const auto& k : kinds) e.u8(1).u8(1).str(k).u8(1).i32(0);
     e.member("info_title").u8(0).member("info_author").u8(0).member("info_desc").u8(0);
     e.i32(0);
     EXPECT_EQ(Enc(GameSaveData{}), e.b);

@@ -25,6 +25,7 @@ inline GameSaveData FullMapRecord() {
     m.BlockLevel2 = std::vector<IntVector2>{};
     m.Levels.Add({1, 1}, 3);
     m.Levels.Add({-2, 5}, 9);
+    m.Levels.Add({2147483647, -2147483647 - 1}, 1);  // the hash must wrap, not overflow
     GameSaveTrainData train;
     train.PartsCoords = {{0, 0}, {0, 1}};
     train.PartsID = {"train_head1", "train_cabin1"};
