@@ -235,18 +235,28 @@ int LandBlock::GetTrackPortLevel(int port) const {
 
 // ---- earth and water ----
 
+void LandBlock::_replaceTopPiece(const std::string& id, float z) {
+    engine::GameObject*& top = _normalBlockList[0];
+    // The pool would hand the same kind of piece straight back; keep it in place instead.
+    if (top && top->name() == id) {
+        top->transform()->SetLocalPosition({0.f, 0.f, z});
+        top->transform()->SetLocalEulerAngles(kPieceAngles);
+        return;
+    }
+    _despawnPiece(top);
+    top = _spawnPiece(id, modelRootNormal, z);
+}
+
 void LandBlock::_makeEarth() {
     VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     BlockTypeId = 0;
-    _despawnPiece(_normalBlockList[0]);
-    _normalBlockList[0] = _spawnPiece(PoolNameStaticBlock, modelRootNormal, PieceZ(0));
+    _replaceTopPiece(PoolNameStaticBlock, PieceZ(0));
     _freshMaterials();
 }
 
 void LandBlock::_makeWater() {
     BlockTypeId = 1;
-    _despawnPiece(_normalBlockList[0]);
-    _normalBlockList[0] = _spawnPiece(PoolNameLowerBlock, modelRootNormal, 0.f);
+    _replaceTopPiece(PoolNameLowerBlock, 0.f);
     _freshMaterials();
 }
 
@@ -425,7 +435,10 @@ void LandBlock::OnLayerObjectRemove() {
 // ---- whole-map animations ----
 
 glm::vec3 LandBlock::_restWorldPosition() const {
-    glm::vec3 local = transform()->localPosition();
+    // The cell's place in the map, not wherever a move left the block.
+    Land* land = Land::Inst;
+    glm::vec3 local = land && land->HexCalculator ? land->HexCalculator->HexToLocalPosition(Coords)
+                                                  : transform()->localPosition();
     local.z = Level * -LevelHeight;
     engine::Transform* parent = transform()->parent();
     return parent ? parent->TransformPoint(local) : local;
