@@ -110,5 +110,27 @@ TEST_F(AttachObjectTest, TrackInTheSlotTurnsThroughThePiece) {
     EXPECT_EQ(slot.GetTrack(), nullptr);
 }
 
+TEST_F(AttachObjectTest, DisappearShrinksAndAReusedModelDoesNotKeepShrinking) {
+    AttachObject& slot = *Block(0, 0)->AttachObject;
+    slot.NewVillage("village3", 0);
+    engine::Transform* model = slot.GetSoloSceneObject()->transform();
+    slot.Disappear(0.2f, 0.1f);
+    Frames(4);  // still waiting on its delay
+    EXPECT_EQ(model->localScale(), glm::vec3(1.f));
+    Frames(30);
+    EXPECT_EQ(model->localScale(), glm::vec3(0.f));
+
+    slot.RemoveSolo();
+    slot.NewVillage("village3", 1);
+    ASSERT_EQ(slot.GetSoloSceneObject()->transform(), model);  // the same pooled model
+    EXPECT_EQ(model->localScale(), glm::vec3(1.f));
+    slot.Disappear(1.f, 0.f);
+    Frames(10);
+    slot.RemoveSolo();  // half shrunk when it goes back
+    slot.NewVillage("village3", 2);
+    Frames(60);
+    EXPECT_EQ(model->localScale(), glm::vec3(1.f));
+}
+
 }  // namespace
 }  // namespace TamselPuzzle
