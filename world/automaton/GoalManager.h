@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 
 #include "engine/core/Component.h"
 #include "world/objects/ToyCodeStack.h"
