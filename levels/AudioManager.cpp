@@ -7,4 +7,9 @@ void AudioManager::PlaySoundBlockAppear() {
     if (_inst) _inst->playedCues.push_back("积木出现");
 }
 
+// [views] until the audio facade lands.
+void AudioManager::PlaySoundAddToy() {
+    if (_inst) _inst->playedCues.push_back("上缴积木");
+}
+
 }  // namespace TamselPuzzle

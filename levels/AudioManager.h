@@ -19,6 +19,8 @@ class AudioManager : public engine::Component {
 
     // The block-appear cue, unless it is playing already. Nothing without an instance.
     static void PlaySoundBlockAppear();
+    // [views] the toy-handed-in cue, until the audio facade lands.
+    static void PlaySoundAddToy();
 
     std::vector<std::string> playedCues;
 };

@@ -26,7 +26,7 @@ engine::GameObject* ToyPart::Create(const ToyCode& newCode) {
 }
 
 bool ToyPart::ModelExist(const ToyCode& code) {
-    return ModelPool::HasFactory(PoolName, code.GetPoolId());
+    return ModelPool::HasModel(PoolName, code.GetPoolId());
 }
 
 void ToyPart::UpdateModel(bool modelAddCollider) {
