@@ -13,7 +13,8 @@ std::vector<engine::Ref<engine::GameObject>>& ObjectHighlightManager::_selection
 void ObjectHighlightManager::SetInSelection(engine::GameObject* highlightObject, bool state) {
     if (!highlightObject) return;
     auto& sel = _selection();
-    std::erase_if(sel, [&](const engine::Ref<engine::GameObject>& r) { return !r || r.Get() == highlightObject; });
+    std::erase_if(sel,
+                  [&](const engine::Ref<engine::GameObject>& r) { return !r || r.Get() == highlightObject; });
     if (state) sel.emplace_back(highlightObject);
 }
 

@@ -48,7 +48,8 @@ int AssemblyFactory::FinishAndFindMatch() {
             if (goals.GetGoalNumber(i) > 0 && stack->CodeStack.Equal(goals.GetGoalStack(i))) match = i;
         }
     }
-    EffectManager::CreateToyFinishEffect(stack->CodeStack, transform()->position() + glm::vec3(0.f, 1.f, 0.f));
+    EffectManager::CreateToyFinishEffect(stack->CodeStack,
+                                         transform()->position() + glm::vec3(0.f, 1.f, 0.f));
     stack->Clear();
     return match;
 }

@@ -31,7 +31,8 @@ void Human::ResetCharacterTransform() {
 glm::vec3 Human::FSM_GetMoveTargetPosition() const {
     glm::vec3 r;
     do {
-        r = {engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f)};
+        r = {engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f),
+             engine::Random::Range(-1.f, 1.f)};
     } while (glm::dot(r, r) > 1.f);
     return transform()->position() + glm::vec3(r.x * MoveRange, 0.f, r.z * MoveRange);
 }

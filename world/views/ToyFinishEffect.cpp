@@ -8,14 +8,17 @@ namespace TamselPuzzle {
 
 void ToyFinishEffect::Play(const glm::vec3& pos) {
     engine::Transform* t = transform();
-    t->SetParent(ModelPool::Group("Main"), false);
-    t->SetLocalPosition(pos);
+    // The pool's group holds only idle models (it is inactive), so the effect stands at the scene root
+    // where pos lies in the group's frame.
+    t->SetParent(nullptr, false);
+    t->SetPosition(ModelPool::Group("Main")->TransformPoint(pos));
     t->SetLocalScale(glm::vec3(1.f));
+    const glm::vec3 start = t->localPosition();
     StopAllRoutines();
     engine::Tween::KillTarget(t);
     engine::Tween::KillTarget(this);
     _pendingTweens = 2;
-    engine::Tween::LocalMove(t, pos + moveAnimation.to, moveAnimation.duration)
+    engine::Tween::LocalMove(t, start + moveAnimation.to, moveAnimation.duration)
         .SetEase(moveAnimation.ease)
         .SetTarget(this)
         .OnComplete([this] { _tweenEnded(); });

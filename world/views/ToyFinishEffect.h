@@ -33,7 +33,7 @@ class ToyFinishEffect : public engine::Component {
     ToyFinishTween moveAnimation{{0.f, 0.f, 0.f}, {0.f, 1.5f, 0.f}, 1.2f, engine::Ease::OutCubic};
     ToyFinishTween scaleAnimation{{0.6f, 0.6f, 0.6f}, {1.f, 1.f, 1.f}, 0.4f, engine::Ease::OutBack};
 
-    // Local position pos under pool "Main"'s group, local scale 1, both tweens from their start.
+    // At pos (in pool "Main"'s group's frame), local scale 1, both tweens from their start.
     void Play(const glm::vec3& pos);
     // The end of the tweens: back to pool "Main" ReturnDelay seconds later.
     void OnAnimationFinished();

@@ -62,7 +62,8 @@ void ToyPart::UpdatePaintColor() {
     if (!_modelObject) return;
     const auto color = ViewPalette::PaintColor(Code.Color);
     if (!color) return;
-    for (ModelRenderer* r : _modelObject->GetComponentsInChildren<ModelRenderer>(true)) r->paintColor = *color;
+    for (ModelRenderer* r : _modelObject->GetComponentsInChildren<ModelRenderer>(true))
+        r->paintColor = *color;
 }
 
 void ToyPart::Remove(engine::GameObject* toyObject, bool delayRemove) {
@@ -122,7 +123,8 @@ engine::Routine ToyPart::_changeRoutine(engine::Ref<ToyPart> self, int use, Code
 }
 
 void ToyPart::_startChange(CodeChange atStart, CodeChange afterWait) {
-    StartRoutine(_changeRoutine(engine::Ref<ToyPart>(this), _useCount, std::move(atStart), std::move(afterWait)));
+    StartRoutine(
+        _changeRoutine(engine::Ref<ToyPart>(this), _useCount, std::move(atStart), std::move(afterWait)));
 }
 
 void ToyPart::Squash() {
@@ -149,7 +151,8 @@ void ToyPart::Cut() {
 }
 
 engine::Routine ToyPart::PolishLater() {
-    return _changeRoutine(engine::Ref<ToyPart>(this), _useCount, [](ToyCode& c) { c.Polished = true; }, nullptr);
+    return _changeRoutine(
+        engine::Ref<ToyPart>(this), _useCount, [](ToyCode& c) { c.Polished = true; }, nullptr);
 }
 
 void ToyPart::Subtract(const ToyPart& toyB) {

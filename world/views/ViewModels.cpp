@@ -39,7 +39,8 @@ bool g_registered = false;
 constexpr float ToyRadius = 0.25f;
 constexpr float ToyHeight = 0.2f;
 
-GameObject* Part(GameObject* parent, const std::string& name, const std::string& mesh, const std::string& material) {
+GameObject* Part(GameObject* parent, const std::string& name, const std::string& mesh,
+                 const std::string& material) {
     GameObject* go = GameObject::Create(name, parent->transform());
     auto* r = go->AddComponent<ModelRenderer>();
     r->mesh = mesh;
@@ -100,8 +101,8 @@ GameObject* BuildToyModel(Transform* group, const std::string& id) {
     const int holes[2] = {code.Subtract1, code.Subtract2};
     for (int slot = 0; slot < 2; ++slot) {
         if (holes[slot] == 0) continue;
-        GameObject* hole = Part(root, "hole" + std::to_string(slot + 1), "toy_hole" + std::to_string(holes[slot]),
-                                "matToyHole");
+        GameObject* hole = Part(root, "hole" + std::to_string(slot + 1),
+                                "toy_hole" + std::to_string(holes[slot]), "matToyHole");
         hole->transform()->SetLocalPosition({slot == 0 ? 0.f : ToyRadius * 0.5f, height * 0.5f, 0.f});
     }
     auto* bounds = root->AddComponent<ModelBounds>();
@@ -236,7 +237,8 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
         animator->AddListener([balloonT](const engine::AnimatorCall& call) {
             if (call.kind != engine::AnimatorCallKind::SetBool || call.name != "isWorking") return;
             engine::Tween::KillTarget(balloonT);
-            engine::Tween::LocalMoveY(balloonT, call.value != 0.f ? 1.1f : 0.8f, 0.4f).SetEase(engine::Ease::OutQuad);
+            engine::Tween::LocalMoveY(balloonT, call.value != 0.f ? 1.1f : 0.8f, 0.4f)
+                .SetEase(engine::Ease::OutQuad);
         });
         auto* view = Ensure<Warehouse>(model);
         view->toyRoot = toyRoot->transform();
@@ -293,7 +295,8 @@ void ViewModels::AttachSoloViews(GameObject* model, const std::string& modelId) 
         solo->type = SoloObjectType::Human;
         GameObject* character = Child(model, "character");
         // The body walks with the character.
-        for (GameObject* body : ChildrenNamed(model, "body")) body->transform()->SetParent(character->transform(), false);
+        for (GameObject* body : ChildrenNamed(model, "body"))
+            body->transform()->SetParent(character->transform(), false);
         Ensure<Human>(model)->characterObject = character->transform();
         GiveGraph(model, HumanGraph());
     }

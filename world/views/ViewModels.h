@@ -34,8 +34,10 @@ class ViewModels {
     // Adds the views of a village or creature model.
     static void AttachSoloViews(engine::GameObject* model, const std::string& modelId);
     // A whole building model with its body and views (for pools without one of their own, and tests).
-    static engine::GameObject* BuildBuildingModel(const std::string& modelId, engine::Transform* parent = nullptr);
-    static engine::GameObject* BuildSoloModel(const std::string& modelId, engine::Transform* parent = nullptr);
+    static engine::GameObject* BuildBuildingModel(const std::string& modelId,
+                                                  engine::Transform* parent = nullptr);
+    static engine::GameObject* BuildSoloModel(const std::string& modelId,
+                                              engine::Transform* parent = nullptr);
 
     // The graphs of portals and humans ("graphs/portal.json", "graphs/human.json"), loaded once; null and
     // an error line when the asset is missing or broken.
