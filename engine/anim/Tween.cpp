@@ -387,7 +387,8 @@ int Tween::KillTarget(const void* target, bool complete) {
 }
 
 int Tween::KillTargetTree(GameObject* root, bool complete) {
-    if (!root) return 0;
+    // Pools call this on every despawn; most of the time nothing tweens at all.
+    if (!root || TweenSystem::ActiveCount() == 0) return 0;
     std::unordered_set<const void*> keys;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {

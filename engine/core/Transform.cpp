@@ -75,7 +75,9 @@ Transform* Transform::root() {
 void Transform::_detach() {
     if (!parent_) return;
     auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    // From the back: pools and maps mostly take back what they added last.
+    auto it = std::find(sib.rbegin(), sib.rend(), this);
+    if (it != sib.rend()) sib.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

@@ -84,7 +84,20 @@ std::optional<Bytes> Files::ReadAll(const fs::path& path) {
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    Bytes out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole size: byte-wise stream iteration is slow for map files of a megabyte.
+    Bytes out;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {  // not seekable
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else if (size > 0) {
+        in.seekg(0, std::ios::beg);
+        out.resize(static_cast<std::size_t>(size));
+        in.read(reinterpret_cast<char*>(out.data()), size);
+        out.resize(static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return out;
 }

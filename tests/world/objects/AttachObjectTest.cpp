@@ -71,6 +71,10 @@ TEST_F(AttachObjectTest, VillageTurnsKeepTheirSignAndTheSlotEmptiesOnRemoval) {
         EXPECT_NEAR(std::fmod(z + 360.f, 360.f), std::fmod(60.f * expected + 360.f, 360.f), 1e-3f);
     }
 
+    EXPECT_THROW(slot.NewVillage("creature1", 0), std::invalid_argument);
+    EXPECT_THROW(slot.NewCreature("creature13", 0), std::invalid_argument);
+    EXPECT_EQ(slot.PoolId, "village11");  // a bad id leaves the village standing
+    EXPECT_TRUE(slot.IsSolo());
     slot.NewCreature("creature_human1", 2);  // replaces the village
     EXPECT_TRUE(slot.IsCreature());
     EXPECT_EQ(ModelPool::DespawnedCount("Village", "village11"), 1);
@@ -108,6 +112,28 @@ TEST_F(AttachObjectTest, TrackInTheSlotTurnsThroughThePiece) {
     slot.ForceRemoveTrack();
     EXPECT_TRUE(slot.IsEmpty());
     EXPECT_EQ(slot.GetTrack(), nullptr);
+}
+
+TEST_F(AttachObjectTest, DisappearShrinksAndAReusedModelDoesNotKeepShrinking) {
+    AttachObject& slot = *Block(0, 0)->AttachObject;
+    slot.NewVillage("village3", 0);
+    engine::Transform* model = slot.GetSoloSceneObject()->transform();
+    slot.Disappear(0.2f, 0.1f);
+    Frames(4);  // still waiting on its delay
+    EXPECT_EQ(model->localScale(), glm::vec3(1.f));
+    Frames(30);
+    EXPECT_EQ(model->localScale(), glm::vec3(0.f));
+
+    slot.RemoveSolo();
+    slot.NewVillage("village3", 1);
+    ASSERT_EQ(slot.GetSoloSceneObject()->transform(), model);  // the same pooled model
+    EXPECT_EQ(model->localScale(), glm::vec3(1.f));
+    slot.Disappear(1.f, 0.f);
+    Frames(10);
+    slot.RemoveSolo();  // half shrunk when it goes back
+    slot.NewVillage("village3", 2);
+    Frames(60);
+    EXPECT_EQ(model->localScale(), glm::vec3(1.f));
 }
 
 }  // namespace
