@@ -1,0 +1,26 @@
+// The scene's audio facade. Stand-in: remembers which cues were asked for; the mixer and cues come later.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace TamselPuzzle {
+
+class AudioManager : public engine::Component {
+  public:
+    static inline AudioManager* _inst = nullptr;
+
+    void Awake() override { _inst = this; }
+    void OnDestroy() override {
+        if (_inst == this) _inst = nullptr;
+    }
+
+    // The block-appear cue, unless it is playing already. Nothing without an instance.
+    static void PlaySoundBlockAppear();
+
+    std::vector<std::string> playedCues;
+};
+
+}  // namespace TamselPuzzle

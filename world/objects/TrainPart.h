@@ -1,0 +1,83 @@
+// One car of a train on the pooled scene object "TrainPart": its designed start (track, direction), its
+// running state, its model ("TrainHead" or "TrainCabin") and the toy block it carries.
+#pragma once
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "world/hex/HexCoordinates.h"
+#include "world/objects/ILayerObject.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace TamselPuzzle {
+
+class SolutionIcon;
+class TrackObject;
+class Train;
+class TrainModelObject;
+
+class TrainPart : public engine::Component, public ILayerObject {
+  public:
+    static constexpr float ToyLoadOffsetY = 0.232f;
+
+    Train* MasterTrain = nullptr;
+    HexMapTools::HexCoordinates StartCoords;
+    TrackObject* StartTrack = nullptr;
+    bool StartForward = true;
+    TrackObject* CurrTrack = nullptr;
+    bool CurrForward = true;
+    TrackObject* TargetTrack = nullptr;
+    bool TargetForward = true;
+    bool IsEnteringPortal = false;
+    engine::GameObject* HookTargetObject = nullptr;
+    engine::GameObject* TailHookObject = nullptr;
+    SolutionIcon* solutionIcon = nullptr;
+    TrainModelObject* _trainModel = nullptr;
+    engine::GameObject* _model = nullptr;
+    std::string ModelPoolId;
+    engine::GameObject* ToyObject = nullptr;
+
+    bool IsHead() const;
+
+    void SetModel(const std::string& poolId);
+    void ShowModel();
+    void HideModel();
+
+    void SetStartOnTrack(TrackObject* track, bool forward);
+    void SnapToStartTrackPath();
+    void StartPlayAt(TrackObject* track);
+    void RunOnTrack(TrackObject* track, float progress, bool forward);
+
+    void Reset();
+    void ResetAnimation();
+    void PlayShowAnimation();
+    void PlayHideAnimation(float delay);
+
+    // Toys (the toy block component comes with the toy scene issue; until then a carried toy is its object).
+    bool HasToy() const { return ToyObject != nullptr; }
+    engine::GameObject* GetToy() const { return ToyObject; }
+    void DeleteCurrentToy();
+    void AddToyBlock(int toyId);
+    void AddToyBlock(engine::GameObject* newToy);
+    engine::GameObject* TakeToyBlock();
+    void PolishToy();
+    void PaintToyBlockNow(int colorCode);
+
+    void Remove();
+
+    // ILayerObject
+    void SetLock(bool state) override;
+    void SetSelect(bool state) override;
+    void OnLayerObjectRemove() override;
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace TamselPuzzle
