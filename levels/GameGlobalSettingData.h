@@ -1,4 +1,5 @@
-// Tuning values and palettes of the scene. Stand-in with the defaults of a new asset; the asset file comes later.
+// Tuning values and palettes of the scene. Stand-in with the defaults of a new asset; the asset file comes
+// later.
 #pragma once
 
 #include <glm/vec4.hpp>

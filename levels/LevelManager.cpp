@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "world/Land.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/Manufacture.h"
+#include "world/objects/Station.h"
 
 namespace TamselPuzzle {
 
@@ -24,9 +28,12 @@ namespace {
 
 const char* ModeName(LevelEditorMode m) {
     switch (m) {
-        case LevelEditorMode::Editor: return "Editor";
-        case LevelEditorMode::Level: return "Level";
-        case LevelEditorMode::Free: return "Free";
+        case LevelEditorMode::Editor:
+            return "Editor";
+        case LevelEditorMode::Level:
+            return "Level";
+        case LevelEditorMode::Free:
+            return "Free";
     }
     return "?";
 }
@@ -81,15 +88,25 @@ bool LevelManager::ResourceAvailable(ResType checkType) {
     return CurrRes.at(checkType) < limit + StartRes.at(checkType);
 }
 
-void LevelManager::UpdateCurrentSceneResource() { CurrRes = ZeroCountTable(); }
+void LevelManager::UpdateCurrentSceneResource() {
+    CurrRes = ZeroCountTable();
+}
 
-void LevelManager::SetCurrentResourceAsStart() { StartRes = CurrRes; }
+void LevelManager::SetCurrentResourceAsStart() {
+    StartRes = CurrRes;
+}
 
-int LevelManager::GetResourceLimit(ResType type) { return CurrentResLimit.at(type); }
+int LevelManager::GetResourceLimit(ResType type) {
+    return CurrentResLimit.at(type);
+}
 
-void LevelManager::SetResourceLimit(ResType resType, int count) { CurrentResLimit.at(resType) = count; }
+void LevelManager::SetResourceLimit(ResType resType, int count) {
+    CurrentResLimit.at(resType) = count;
+}
 
-bool LevelManager::GetUsableRes(ResType resType) { return UsableRes.at(resType); }
+bool LevelManager::GetUsableRes(ResType resType) {
+    return UsableRes.at(resType);
+}
 
 void LevelManager::CheckResourceLimitByMark(ResType resType, int totalMarkCount) {
     if (totalMarkCount <= 0) return;
@@ -105,11 +122,13 @@ void LevelManager::CheckResourceLimitByMark(ResType resType, int totalMarkCount)
 
 int LevelManager::GetTrackAvailable() {
     if (!ResourceAvailable(ResType::Track)) return 0;
-    return std::max(0, _dataTrackInLevel + CurrentResLimit.at(ResType::Track) - CurrRes.at(ResType::Track));
+    const int onMap = Land::Inst ? Land::Inst->TracksFlag.Count() : CurrRes.at(ResType::Track);
+    return std::max(0, _dataTrackInLevel + CurrentResLimit.at(ResType::Track) - onMap);
 }
 
 bool LevelManager::CanBuildMoreTrack() {
-    return (UsableRes.at(ResType::Track) && CurrentResLimit.at(ResType::Track) == 0) || GetTrackAvailable() > 0;
+    return (UsableRes.at(ResType::Track) && CurrentResLimit.at(ResType::Track) == 0) ||
+           GetTrackAvailable() > 0;
 }
 
 void LevelManager::SetAutomatonPass() {

@@ -1,4 +1,5 @@
-// Pop-up messages over the scene. Stand-in: records the terms it was asked to show; the message views come later.
+// Pop-up messages over the scene. Stand-in: records the terms it was asked to show; the message views come
+// later.
 #pragma once
 
 #include <string>
@@ -22,7 +23,8 @@ class MessageManager : public engine::Component {
     }
 
     // Shows the localisation term txt for stayTime seconds over transform3D (or the start position).
-    void Pop_Common_Message(const std::string& txt, float x, float y, float stayTime, engine::Transform* transform3D);
+    void Pop_Common_Message(const std::string& txt, float x, float y, float stayTime,
+                            engine::Transform* transform3D);
     // A resource limit refused a placement: one log line, nothing shown.
     static void PopLimitNumberReached(float x, float y, float stayTime);
 

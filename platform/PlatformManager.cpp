@@ -13,13 +13,17 @@ bool PlatformManager::IsMobile() {
 
 int PlatformManager::VibrationMilliseconds(VibrationType type) {
     switch (type) {
-        case VibrationType::None: return 0;
-        case VibrationType::ToyFinished: return 500;
+        case VibrationType::None:
+            return 0;
+        case VibrationType::ToyFinished:
+            return 500;
         case VibrationType::ShowPanel:
         case VibrationType::Crash:
         case VibrationType::EndOfTrack:
-        case VibrationType::TriggerCrash: return 300;
-        case VibrationType::ShowContext: return 200;
+        case VibrationType::TriggerCrash:
+            return 300;
+        case VibrationType::ShowContext:
+            return 200;
     }
     throw std::out_of_range("type");
 }

@@ -19,6 +19,7 @@
 #include "world/hex/HexGrid.h"
 #include "world/objects/ResType.h"
 #include "world/objects/StationType.h"
+#include "world/objects/TrackSide.h"
 #include "world/objects/TrackType.h"
 
 namespace engine {
@@ -99,7 +100,8 @@ class Land : public engine::Component {
     bool IsTrackConnectTo(const LandBlock* fromBlock, const LandBlock* toBlock) const;
 
     // Buildings. Each answers false when nothing was built (resource limit, wrong track, occupied cell).
-    bool AddStation(LandBlock* landBlock, StationType stationId, int direction, bool buildRoute, bool summary);
+    bool AddStation(LandBlock* landBlock, StationType stationId, int direction, bool buildRoute,
+                    bool summary);
     bool BuildPortal(LandBlock* landBlock, int direction, int group, bool summary);
     bool BuildGate(LandBlock* landBlock, int direction, bool summary);
     bool BuildClockTower(LandBlock* landBlock, int direction, bool summary);
@@ -110,7 +112,8 @@ class Land : public engine::Component {
     void CheckPortalPairNumber();
 
     // Tracks
-    TrackObject* OverwriteTrack(LandBlock* block, TrackType id, bool summary, bool stopOnTrackLoadedFromLevel);
+    TrackObject* OverwriteTrack(LandBlock* block, TrackType id, bool summary,
+                                bool stopOnTrackLoadedFromLevel);
     TrackObject* ChangeTrack(LandBlock* landBlock, TrackType trackType, bool stopOnTrackLoadedFromLevel);
     void RemoveEmptyTrack(LandBlock* block, bool summary);
     void ForceRemoveTrackAndTrigger(LandBlock* block, bool summary);
@@ -149,6 +152,8 @@ class Land : public engine::Component {
     float MakeAllObjectDisappear();
 
   private:
+    enum class Crane { Portal = 0, Gate = 1, ClockTower = 2, Warehouse = 3 };
+    bool _buildCrane(LandBlock* landBlock, Crane kind, int direction, int group, bool summary);
     void _fixTrackHeight(const Coords& coords, int connectPort, int connectLevel);
     // The resource check of the building operations: false (and the limit log line) when refused.
     static bool _resourceAllows(ResType kind);

@@ -1,6 +1,8 @@
 // The tween list of the current engine and the step that advances each tween.
 #include "engine/anim/TweenSystem.h"
 
+#include "engine/scene3d/Pools.h"
+
 #include <algorithm>
 #include <exception>
 #include <vector>
@@ -69,6 +71,12 @@ void TweenSystem::Attach(Engine& engine) {
     if (s.engine == &engine) return;
     s.engine = &engine;
     s.tweens.clear();
+    // An object returned to its pool takes its tweens with it, as its routines.
+    static const bool despawnHooked = [] {
+        Pools::AddDespawnHook([](GameObject* obj) { Tween::KillTargetTree(obj); });
+        return true;
+    }();
+    (void)despawnHooked;
     engine.AddFrameHook(FramePhase::Animation, [] { Update(); });
     engine.AddShutdownHook([] {
         // Handles read the dropped tweens as ended.

@@ -43,7 +43,8 @@ std::vector<std::pair<ToolType, std::string>> ToolNamePairs() {
     };
     auto numbered = [&pairs](ToolType first, int count, const std::string& prefix) {
         for (int i = 0; i < count; ++i) {
-            pairs.emplace_back(static_cast<ToolType>(static_cast<int>(first) + i), prefix + std::to_string(i + 1));
+            pairs.emplace_back(static_cast<ToolType>(static_cast<int>(first) + i),
+                               prefix + std::to_string(i + 1));
         }
     };
     numbered(ToolType::StationScale, 7, "factory");

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "world/hex/HexCoordinates.h"
@@ -20,7 +22,6 @@
 namespace engine {
 class GameObject;
 class Transform;
-class Tween;
 }  // namespace engine
 
 namespace TamselPuzzle {
@@ -54,6 +55,10 @@ class LandBlock : public engine::Component, public ILayerObject {
     bool Visible = true;
     engine::GameObject* VisibleModelRoot = nullptr;
     glm::vec4 shineColor{0.2f, 0.2f, 0.2f, 1.f};
+    engine::Ease shineAnimationCurve = engine::Ease::InOutSine;
+    // "_EmissionColor" of the plain piece 0 (the shine flash) and the weather's texture of earth pieces.
+    glm::vec4 _emissionColor{0.f, 0.f, 0.f, 1.f};
+    std::string _envTexture;
     float floatOffset = 0.f;
     int Direction = 0;
     int Level = 0;
@@ -147,7 +152,6 @@ class LandBlock : public engine::Component, public ILayerObject {
     // The active column: the turn column on a turn block, else the plain one.
     Column& ActiveColumn() { return _rotatable ? _rotateBlockList : _normalBlockList; }
     const Column& ActiveColumn() const { return _rotatable ? _rotateBlockList : _normalBlockList; }
-    // The block's turn-block icon of its track, or null.
     static float PieceZ(int depthIndex) { return (depthIndex + 1) * LevelHeight; }
 
     void Awake() override;
@@ -164,9 +168,12 @@ class LandBlock : public engine::Component, public ILayerObject {
     void _freshMaterials();
     engine::GameObject* _spawnPiece(const std::string& id, engine::GameObject* root, float z);
     void _despawnPiece(engine::GameObject*& piece);
-    void _killMoveTween();
+    void _killTweens();
+    void _recheckNeighbours();
+    glm::vec3 _restWorldPosition() const;
 
-    std::shared_ptr<engine::Tween> _moveTween;
+    engine::Tween _moveTween;
+    engine::Tween _levelTween;
 };
 
 }  // namespace TamselPuzzle

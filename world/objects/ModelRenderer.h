@@ -11,8 +11,8 @@ namespace TamselPuzzle {
 
 class ModelRenderer : public engine::Component {
   public:
-    std::string mesh;      // procedural mesh kind, e.g. "track_straight"
-    std::string material;  // material name of the global asset settings, e.g. "matTrack"
+    std::string mesh;                          // procedural mesh kind, e.g. "track_straight"
+    std::string material;                      // material name of the global asset settings, e.g. "matTrack"
     glm::vec4 paintColor{1.f, 1.f, 1.f, 1.f};  // the material's "_PaintColor"
 };
 

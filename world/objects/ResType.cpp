@@ -6,9 +6,9 @@ namespace TamselPuzzle {
 namespace {
 
 constexpr std::array<std::string_view, ResTypeCount> kNames = {
-    "Train",  "Track", "Trigger", "ActiveBlock", "ProduceA", "ProduceB", "Scale",
-    "Squash", "Pull",  "Polish",  "Cut",         "Paint",    "Subtract", "Assembly",
-    "Gate",   "Portal", "ClockTower", "Warehouse", "None",
+    "Train",  "Track",  "Trigger",    "ActiveBlock", "ProduceA", "ProduceB", "Scale",
+    "Squash", "Pull",   "Polish",     "Cut",         "Paint",    "Subtract", "Assembly",
+    "Gate",   "Portal", "ClockTower", "Warehouse",   "None",
 };
 
 constexpr std::array<ResType, ResTypeCount> MakeAll() {
@@ -34,6 +34,8 @@ std::optional<ResType> ParseResType(std::string_view name) {
     return std::nullopt;
 }
 
-const std::array<ResType, ResTypeCount>& AllResTypes() { return kAll; }
+const std::array<ResType, ResTypeCount>& AllResTypes() {
+    return kAll;
+}
 
 }  // namespace TamselPuzzle

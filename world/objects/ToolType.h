@@ -1,6 +1,8 @@
 // The editor's tools; their names (Def) are also the buttons' event names and the pools' model ids.
 #pragma once
 
+#include <string>
+
 namespace TamselPuzzle {
 
 enum class ToolType {
@@ -80,5 +82,8 @@ enum class ToolType {
     Village22 = 73,
     Village23 = 74,
 };
+
+// The enumeration name ("TrackCreate"); the number as text for a value outside the enumeration.
+std::string ToolTypeName(ToolType t);
 
 }  // namespace TamselPuzzle

@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/anim/Spline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "world/hex/HexCoordinates.h"
@@ -24,7 +25,7 @@ namespace TamselPuzzle {
 
 class LandBlock;
 class SolutionIcon;
-class TrackPath;
+
 class TrackModel;
 
 class TrackObject : public engine::Component, public IMapNode, public ILayerObject, public ISolutionObject {
@@ -51,7 +52,7 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     int _initEndPort = 4;
     int StartPort = 1;
     int EndPort = 4;
-    const TrackPath* _path = nullptr;
+    engine::Spline* _path = nullptr;
     bool _loadedFromMap = false;
     bool _isInSolution = false;
     SolutionIcon* solutionIcon = nullptr;

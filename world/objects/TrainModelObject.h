@@ -1,19 +1,21 @@
 // The component on each car model: coupling points, coupling rope, run and show/hide animations, lock look.
+//
+// The clip player ("train_show", "train_hide", "train_idle") and the "isRunning" flag are kept here as
+// state until the engine's animator drives them.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 
 namespace engine {
-class Animator;
 class GameObject;
-class Material;
-class MeshRenderer;
-}  // namespace engine
+}
 
 namespace TamselPuzzle {
+
+class ModelRenderer;
 
 class TrainModelObject : public engine::Component {
   public:
@@ -23,24 +25,32 @@ class TrainModelObject : public engine::Component {
     engine::GameObject* hookTargetObject = nullptr;
     engine::GameObject* tailHookObject = nullptr;
     engine::GameObject* otherKnot = nullptr;
-    std::vector<engine::MeshRenderer*> modelList;
-    std::vector<std::shared_ptr<engine::Material>> _matList;
+    std::vector<ModelRenderer*> modelList;
+    std::vector<std::string> _matList;
     engine::GameObject* stretchStart = nullptr;
     engine::GameObject* stretchEnd = nullptr;
-    // Clip player with "train_show", "train_hide", "train_idle"; state animator with the flag "isRunning".
-    engine::Animator* anim = nullptr;
-    engine::Animator* animator = nullptr;
+    engine::GameObject* highlightObject = nullptr;
 
-    void PlayRunAnimation();
-    void StopRunAnimation();
-    void PlayShowAnimation();
-    void PlayHideAnimation();
+    // Clip player and animator state.
+    bool hasClipPlayer = true;
+    std::string playingClip;
+    bool clipPlaying = false;
+    bool isRunning = false;
+
+    void PlayRunAnimation() { isRunning = true; }
+    void StopRunAnimation() { isRunning = false; }
+    void PlayShowAnimation() { _play("train_show"); }
+    void PlayHideAnimation() { _play("train_hide"); }
     void ResetAnimation();
     void SetLock(bool state);
-    bool IsClipPlaying() const;
+    bool IsClipPlaying() const { return clipPlaying; }
 
     void Awake() override;
     void LateUpdate() override;
+
+  private:
+    void _play(const char* clip);
+    bool _matTaken = false;
 };
 
 }  // namespace TamselPuzzle

@@ -76,8 +76,16 @@ class TrainPart : public engine::Component, public ILayerObject {
     void SetSelect(bool state) override;
     void OnLayerObjectRemove() override;
 
+    bool IsSelected() const { return _selected; }
+    bool IsLocked() const { return _locked; }
+
     void Awake() override;
     void Update() override;
+
+  private:
+    void _placeAtStart();
+    bool _selected = false;
+    bool _locked = false;
 };
 
 }  // namespace TamselPuzzle

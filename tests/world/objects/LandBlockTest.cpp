@@ -1,0 +1,229 @@
+// A block's column of pieces, its level guard, visibility, turn flag and animations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "../LandFixture.h"
+#include "engine/core/Transform.h"
+#include "world/Port.h"
+#include "world/hex/HexUtility.h"
+#include "world/objects/ModelRenderer.h"
+#include "world/objects/Station.h"
+#include "world/objects/TrackObject.h"
+
+using namespace TamselPuzzle;
+
+namespace {
+
+std::vector<float> pieceZ(const LandBlock::Column& col) {
+    std::vector<float> z;
+    for (auto* p : col) z.push_back(p ? p->transform()->localPosition().z : -1.f);
+    return z;
+}
+
+// The depth indices of the pieces present in the active column.
+std::vector<int> present(const LandBlock& b) {
+    std::vector<int> k;
+    for (int i = 0; i < LandBlock::ColumnSlots; ++i)
+        if (b.ActiveColumn()[i]) k.push_back(i);
+    return k;
+}
+
+float baseZ(const LandBlock& b) {
+    return b._blockBase->transform()->localPosition().z;
+}
+
+}  // namespace
+
+TEST_F(LandTest, ColumnKeepsOnePieceAndBaseBelowTheGroundWhenLowered) {
+    RecordPool();
+    LandBlock* b = Block({0, 0});
+    EXPECT_EQ(spawns["LandBlock"], 1);
+    EXPECT_EQ(present(*b), (std::vector<int>{0}));
+    EXPECT_FLOAT_EQ(b->_normalBlockList[0]->transform()->localPosition().z, 0.4f);
+    EXPECT_EQ(b->_normalBlockList[0]->name(), "Block_stantic");
+    EXPECT_FLOAT_EQ(baseZ(*b), 0.4f);
+
+    ASSERT_TRUE(b->Raise());
+    EXPECT_EQ(present(*b), (std::vector<int>{0, 1}));
+    EXPECT_FLOAT_EQ(pieceZ(b->_normalBlockList)[1], 0.8f);
+    EXPECT_FLOAT_EQ(baseZ(*b), 0.8f);
+
+    MouseUX::LeftClickFrame = 7;  // a new press
+    ASSERT_TRUE(b->Lower());
+    EXPECT_EQ(present(*b), (std::vector<int>{0, 1}));
+    EXPECT_FLOAT_EQ(baseZ(*b), 0.8f);
+
+    b->SetLevelAndHeight(5);
+    b->SetLevelAndHeight(1);
+    EXPECT_EQ(present(*b), (std::vector<int>{0, 1, 2}));
+    EXPECT_FLOAT_EQ(baseZ(*b), 2.4f);
+    EXPECT_FLOAT_EQ(b->transform()->localPosition().z, -0.4f);
+    // Pieces 3..5 went back to the pool, none leaked.
+    EXPECT_EQ(spawns["Block_stantic"] - despawns["Block_stantic"], 3);
+    EXPECT_EQ(spawns["block_base"], 1);
+}
+
+TEST_F(LandTest, RaiseAndLowerChangeOneLevelPerPress) {
+    LandBlock* b = Block({0, 0});
+    MouseUX::LeftClickFrame = 3;
+    EXPECT_TRUE(b->Raise());
+    EXPECT_FALSE(b->Raise());  // same press
+    EXPECT_EQ(b->Level, 1);
+
+    b->SetLevelAndHeight(9);
+    MouseUX::LeftClickFrame = 4;
+    EXPECT_FALSE(b->Raise());  // at the top, but the press is taken
+    EXPECT_FALSE(b->Lower());
+    EXPECT_EQ(b->Level, 9);
+
+    // No mouse press ever recorded: no limit.
+    MouseUX::LeftClickFrame = 0;
+    b->_modifyClickedFrame = 0;
+    EXPECT_TRUE(b->Lower());
+    EXPECT_TRUE(b->Lower());
+    EXPECT_EQ(b->Level, 7);
+}
+
+TEST_F(LandTest, HidingDropsTheLevelAndShowingKeepsIt) {
+    LandBlock* b = Block({0, 0}, 4);
+    b->SetVisible(false);
+    EXPECT_FALSE(b->VisibleModelRoot->activeSelf());
+    EXPECT_EQ(b->Level, 0);
+    b->SetVisible(true);
+    EXPECT_TRUE(b->VisibleModelRoot->activeSelf());
+    EXPECT_EQ(b->Level, 0);
+}
+
+TEST_F(LandTest, OptimizeDropsHiddenPiecesAndNeighboursRefillWhenLowered) {
+    LandBlock* b = Block({0, 0}, 3);
+    const int levels[6] = {2, 4, 5, 3, 3, 6};
+    std::vector<LandBlock*> ns;
+    for (int d = 0; d < 6; ++d) ns.push_back(Block(HexMapTools::HexUtility::GetNeighbour({0, 0}, d), levels[d]));
+    EXPECT_TRUE(b->Optimize());
+    EXPECT_EQ(present(*b), (std::vector<int>{0, 1}));
+
+    // Lowering a neighbour uncovers the side: the block fills it again.
+    MouseUX::LeftClickFrame = 1;
+    ns[0]->Lower();
+    EXPECT_EQ(present(*b), (std::vector<int>{0, 1, 2, 3}));
+
+    LandBlock* lone = Block({5, 5}, 3);
+    EXPECT_FALSE(lone->Optimize());  // neighbours missing
+    EXPECT_EQ(present(*lone), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(LandTest, HidingANeighbourRefillsTheSide) {
+    LandBlock* b = Block({0, 0}, 2);
+    std::vector<LandBlock*> ns;
+    for (int d = 0; d < 6; ++d) ns.push_back(Block(HexMapTools::HexUtility::GetNeighbour({0, 0}, d), 2));
+    ASSERT_TRUE(b->Optimize());
+    EXPECT_EQ(present(*b), (std::vector<int>{0}));
+    ns[3]->SetVisible(false);
+    EXPECT_EQ(present(*b), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
+    LandBlock* w = land->AddNewBlock({0, 0}, false);
+    EXPECT_TRUE(w->IsWater());
+    EXPECT_EQ(w->_normalBlockList[0]->name(), "block_lower");
+    EXPECT_FLOAT_EQ(w->_normalBlockList[0]->transform()->localPosition().z, 0.f);
+
+    LandBlock* t = Block({1, 0}, 1);
+    t->SetRotatable(2);
+    EXPECT_TRUE(t->modelRootMovable->activeSelf());
+    EXPECT_FALSE(t->modelRootNormal->activeSelf());
+    EXPECT_EQ(t->_rotateBlockList[0]->name(), "block_lower");
+    EXPECT_EQ(t->_rotateBlockList[1]->name(), "Block_stantic");
+    ASSERT_NE(t->_rotateTransform, nullptr);
+    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+              global->settings.groupColorList[1]);
+    t->SetLock(true);
+    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor, LandBlock::LockedColor());
+    t->OnLayerObjectRemove();
+    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+              global->settings.groupColorList[1]);
+    EXPECT_THROW(t->SetRotatable(6), std::out_of_range);
+    t->SetNotRotatable();
+    EXPECT_EQ(t->_rotateTransform, nullptr);
+    EXPECT_EQ(t->LogicGroup, 1);
+}
+
+TEST_F(LandTest, BuildingDirectionsFollowTheTrack) {
+    struct Case {
+        bool track;
+        int dir;
+        int stored;
+    };
+    for (Case c : {Case{false, 1, 5}, Case{true, 1, 1}, Case{false, 0, 0}, Case{true, 4, 4}}) {
+        LandBlock* b = Block({c.dir, c.track ? 3 : -3});
+        if (c.track) land->OverwriteTrack(b, TrackType::Straight, false, false);
+        b->BuildStation(StationType::Scale, c.dir);
+        EXPECT_EQ(b->Station->Direction, c.stored) << "track " << c.track << " dir " << c.dir;
+    }
+    LandBlock* g = Block({7, 7});
+    EXPECT_TRUE(g->BuildGate(2));
+    EXPECT_EQ(g->Station->Direction, 4);
+    LandBlock* curved = Block({8, 7});
+    land->OverwriteTrack(curved, TrackType::Conner, false, false);
+    EXPECT_FALSE(curved->BuildPortal(1));
+    EXPECT_TRUE(curved->Station->IsEmpty());
+}
+
+TEST_F(LandTest, TurnFlagFromTheMapIsFixedOutsideThePlainEditor) {
+    LandBlock* b = Block({0, 0});
+    b->RotatableLoadedFromMap = true;
+    struct Case {
+        LevelEditorMode mode;
+        bool test;
+        bool canModify;
+    };
+    for (Case c : {Case{LevelEditorMode::Editor, false, true}, Case{LevelEditorMode::Editor, true, false},
+                   Case{LevelEditorMode::Level, false, false}, Case{LevelEditorMode::Free, false, false}}) {
+        LevelManager::Mode = c.mode;
+        EditorCore::TestMode = c.test;
+        EXPECT_EQ(b->CanModifyRotatable(), c.canModify);
+    }
+    b->RotatableLoadedFromMap = false;
+    LevelManager::Mode = LevelEditorMode::Level;
+    EXPECT_TRUE(b->CanModifyRotatable());
+}
+
+TEST_F(LandTest, DirectionOffsetsTurnTheAttachmentAndResetTurnsBack) {
+    LandBlock* b = Block({0, 0});
+    TrackObject* t = land->OverwriteTrack(b, TrackType::Straight, false, false);
+    b->SetRotatable(1);
+    b->OffsetDirectionNotRotate(-2);
+    EXPECT_EQ(b->Direction, 4);
+    EXPECT_EQ(t->StartPort, Port::Offset(1, 2));  // ports follow the block's turn
+    b->AnimateRotateToCurrent();
+    Frames(30);
+    glm::quat want = engine::Transform::Euler({0.f, 0.f, 240.f});
+    EXPECT_NEAR(std::abs(glm::dot(b->rotationObject->transform()->localRotation(), want)), 1.f, 1e-4f);
+    b->ResetRotation();
+    EXPECT_EQ(b->Direction, 0);
+    EXPECT_EQ(t->StartPort, 1);
+    EXPECT_NEAR(std::abs(b->rotationObject->transform()->localRotation().w), 1.f, 1e-5f);
+}
+
+TEST_F(LandTest, AReusedBlockEndsAtItsRestingHeight) {
+    LandBlock* b = Block({0, 0});
+    const float restY = b->transform()->position().y;
+    b->Disappear(0.5f, 0.f);
+    Frames(10);  // cut off mid-way
+    land->Reset();
+    LandBlock* again = land->AddNewBlock({0, 0}, true);
+    ASSERT_EQ(again, b);  // the same object from the pool
+    Frames(60);
+    EXPECT_FLOAT_EQ(again->transform()->position().y, restY);
+
+    // Appear from wherever a cut-off move left it still ends at rest.
+    again->Disappear(0.5f, 0.f);
+    Frames(5);
+    again->Appear(0.2f, 0.f);
+    EXPECT_TRUE(again->IsTweenPlaying());
+    Frames(30);
+    EXPECT_FALSE(again->IsTweenPlaying());
+    EXPECT_NEAR(again->transform()->position().y, restY, 1e-5f);
+}

@@ -1,0 +1,125 @@
+// Scene-side models of blocks and trains, built in code.
+#include "world/WorldModels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "ui/SolutionIcon.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/ModelPool.h"
+#include "world/objects/ModelRenderer.h"
+#include "world/objects/TrainModelObject.h"
+#include "world/objects/TrainPart.h"
+
+namespace TamselPuzzle {
+
+namespace {
+
+WorldModels::Recorder& recorder() {
+    static WorldModels::Recorder r;
+    return r;
+}
+
+engine::GameObject* child(engine::GameObject* parent, const char* name) {
+    return engine::GameObject::Create(name, parent->transform());
+}
+
+// A part with a procedural mesh and a material name.
+engine::GameObject* meshPart(engine::GameObject* parent, const char* name, const char* mesh,
+                             const char* material) {
+    engine::GameObject* go = child(parent, name);
+    auto* r = go->AddComponent<ModelRenderer>();
+    r->mesh = mesh;
+    r->material = material;
+    return go;
+}
+
+engine::GameObject* buildLandBlock() {
+    engine::GameObject* root = engine::GameObject::Create("LandBlock");
+    engine::GameObject* visible = child(root, "VisibleModelRoot");
+    child(visible, "rotationObject");
+    child(visible, "modelRootNormal");
+    child(visible, "modelRootMovable")->SetActive(false);
+    child(visible, "baseModelRoot");
+    root->AddComponent<LandBlock>();
+    return root;
+}
+
+// A column piece; its mesh hangs from the pivot upwards in the piece's frame (the block turns it over).
+engine::GameObject* buildPiece(const char* id, const char* mesh) {
+    engine::GameObject* root = engine::GameObject::Create(id);
+    meshPart(root, "mesh", mesh, "matBlockEarth");
+    return root;
+}
+
+engine::GameObject* buildCar(const char* id, bool head) {
+    engine::GameObject* root = engine::GameObject::Create(id);
+    auto* model = root->AddComponent<TrainModelObject>();
+    model->modelList.push_back(meshPart(root, "body", head ? "train_head" : "train_cabin", "matTrain")
+                                   ->GetComponent<ModelRenderer>());
+    // Couplings: the front point meets the car ahead's rear point.
+    engine::GameObject* hook = child(root, "HookTarget");
+    hook->transform()->SetLocalPosition({0.f, 0.1f, 0.3f});
+    engine::GameObject* tail = child(root, "TailHook");
+    tail->transform()->SetLocalPosition({0.f, 0.1f, -0.3f});
+    engine::GameObject* knot = child(hook, "OtherKnot");
+    engine::GameObject* stretch = meshPart(root, "Rope", "rope", "matRope");
+    stretch->transform()->SetLocalPosition({0.f, 0.1f, 0.3f});
+    engine::GameObject* stretchEnd = child(knot, "RopeEnd");
+    model->hookTargetObject = hook;
+    model->tailHookObject = tail;
+    model->otherKnot = knot;
+    model->stretchStart = stretch;
+    model->stretchEnd = stretchEnd;
+    model->highlightObject = root;
+    return root;
+}
+
+engine::GameObject* buildTrainPart() {
+    engine::GameObject* root = engine::GameObject::Create("TrainPart");
+    engine::GameObject* icon = child(root, "SolutionIcon");
+    icon->transform()->SetLocalPosition({0.f, 0.6f, 0.f});
+    auto* si = icon->AddComponent<SolutionIcon>();
+    icon->SetActive(false);
+    auto* part = root->AddComponent<TrainPart>();
+    part->solutionIcon = si;
+    return root;
+}
+
+}  // namespace
+
+void WorldModels::RegisterMainModels() {
+    ModelPool::RegisterFactory(MainPool, "LandBlock", buildLandBlock);
+    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameStaticBlock,
+                               [] { return buildPiece("Block_stantic", "block_full"); });
+    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameLowerBlock,
+                               [] { return buildPiece("block_lower", "block_lower"); });
+    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameBaseBlock,
+                               [] { return buildPiece("block_base", "block_base"); });
+    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameRotator, [] {
+        engine::GameObject* root = engine::GameObject::Create("rotator");
+        meshPart(root, "marker", "rotator", "matRotator");
+        return root;
+    });
+    ModelPool::RegisterFactory(MainPool, "TrainPart", buildTrainPart);
+    ModelPool::RegisterFactory(MainPool, "TrainHead", [] { return buildCar("TrainHead", true); });
+    ModelPool::RegisterFactory(MainPool, "TrainCabin", [] { return buildCar("TrainCabin", false); });
+}
+
+engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::string& modelId,
+                                       engine::Transform* parent) {
+    engine::GameObject* go = ModelPool::Spawn(pool, modelId, parent);
+    if (recorder()) recorder()(modelId, true);
+    return go;
+}
+
+void WorldModels::Despawn(const std::string& pool, engine::GameObject* obj) {
+    if (!obj) return;
+    if (recorder()) recorder()(obj->name(), false);
+    ModelPool::Despawn(pool, obj);
+}
+
+void WorldModels::SetRecorder(Recorder r) {
+    recorder() = std::move(r);
+}
+
+}  // namespace TamselPuzzle

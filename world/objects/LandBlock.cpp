@@ -1,0 +1,535 @@
+// One cell of the map: its column of pieces, earth and water, visibility, turn flag and animations.
+#include "world/objects/LandBlock.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "editor/EditorCore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "input/MouseUX.h"
+#include "levels/Global.h"
+#include "levels/LevelManager.h"
+#include "ui/SolutionIcon.h"
+#include "world/Land.h"
+#include "world/Port.h"
+#include "world/WorldModels.h"
+#include "world/hex/HexUtility.h"
+#include "world/objects/AttachObject.h"
+#include "world/objects/ModelRenderer.h"
+#include "world/objects/Station.h"
+#include "world/objects/TrackObject.h"
+#include "world/objects/Train.h"
+#include "world/objects/TriggerObject.h"
+
+namespace TamselPuzzle {
+
+namespace {
+const glm::vec3 kPieceAngles{90.f, 0.f, 180.f};
+const char* const kPaintColor = "_PaintColor";
+const char* const kEmissionColor = "_EmissionColor";
+
+void checkGroup(int groupIndex) {
+    if (groupIndex < 1 || groupIndex > 5) throw std::out_of_range("LandBlock: groupIndex outside 1..5");
+}
+}  // namespace
+
+LandBlock::LandBlock() : AttachObject(std::make_unique<TamselPuzzle::AttachObject>(this)) {}
+LandBlock::~LandBlock() = default;
+
+glm::vec4 LandBlock::LockedColor() {
+    return glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f;
+}
+glm::vec4 LandBlock::SelectedColor() {
+    return glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f;
+}
+
+void LandBlock::Awake() {
+    // The template's named children.
+    auto find = [this](const char* name) {
+        engine::Transform* t = transform()->FindDeep(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    VisibleModelRoot = find("VisibleModelRoot");
+    rotationObject = find("rotationObject");
+    modelRootNormal = find("modelRootNormal");
+    modelRootMovable = find("modelRootMovable");
+    baseModelRoot = find("baseModelRoot");
+}
+
+void LandBlock::InitOnce() {
+    if (_initialised) return;
+    _initialised = true;
+    Station = std::make_unique<TamselPuzzle::Station>(this);
+    int k = engine::Random::Range(0, 6);
+    modelRootNormal->transform()->SetLocalEulerAngles({0.f, 0.f, 60.f * k + 90.f});
+    _updateRotatable();
+    SetLevelAndHeight(0);
+    if (BlockTypeId == 1) {
+        _makeWater();
+    } else {
+        _makeEarth();
+    }
+    SetVisible(Visible);
+    UpdateRotatableSolutionIcon();
+}
+
+// ---- pieces ----
+
+engine::GameObject* LandBlock::_spawnPiece(const std::string& id, engine::GameObject* root, float z) {
+    engine::GameObject* piece = WorldModels::Spawn(WorldModels::MainPool, id, root->transform());
+    piece->transform()->SetLocalPosition({0.f, 0.f, z});
+    piece->transform()->SetLocalEulerAngles(kPieceAngles);
+    _setMat(piece);
+    return piece;
+}
+
+void LandBlock::_despawnPiece(engine::GameObject*& piece) {
+    if (!piece) return;
+    WorldModels::Despawn(WorldModels::MainPool, piece);
+    piece = nullptr;
+}
+
+void LandBlock::_setMat(engine::GameObject* piece) {
+    if (!piece || !Global::Inst) return;
+    const auto& list = IsWater() ? Global::Inst->assets.matBlockWater : Global::Inst->assets.matBlockEarth;
+    if (list.empty()) return;
+    _materialIndex = engine::Random::Range(0, static_cast<int>(list.size()));
+    auto* r = piece->GetComponentInChildren<ModelRenderer>(true);
+    if (r) r->material = list[_materialIndex];
+}
+
+void LandBlock::_freshMaterials() {
+    for (Column* col : {&_normalBlockList, &_rotateBlockList}) {
+        for (engine::GameObject* p : *col) _setMat(p);
+    }
+    if (_blockBase && _blockBase->transform()->childCount() > 0) {
+        _setMat(_blockBase->transform()->GetChild(0)->gameObject());
+    }
+}
+
+void LandBlock::CheckLevel(int toLevel) {
+    if (toLevel < 0 || toLevel > MaxLevel)
+        throw std::out_of_range("LandBlock.CheckLevel: level outside 0..9");
+    Column& col = ActiveColumn();
+    engine::GameObject* root = _rotatable ? modelRootMovable : modelRootNormal;
+    for (int k = 0; k <= toLevel; ++k) {
+        if (col[k]) continue;
+        // Water and turn blocks have the short top piece.
+        bool lowerTop = k == 0 && (_rotatable || IsWater());
+        col[k] = lowerTop ? _spawnPiece(PoolNameLowerBlock, root, 0.f)
+                          : _spawnPiece(PoolNameStaticBlock, root, PieceZ(k));
+    }
+    float baseZ = PieceZ(toLevel);
+    if (!_blockBase) {
+        _blockBase = _spawnPiece(PoolNameBaseBlock, baseModelRoot, baseZ);
+    } else {
+        _blockBase->SetActive(true);
+        _blockBase->transform()->SetLocalPosition({0.f, 0.f, baseZ});
+    }
+}
+
+void LandBlock::UpdateModel(int fromLevel, int toLevel) {
+    if (toLevel >= fromLevel) {
+        CheckLevel(toLevel);
+        return;
+    }
+    for (int k = fromLevel; k >= toLevel + 2; --k) RemoveModel(k);
+}
+
+void LandBlock::RemoveModel(int level) {
+    if (level < 0 || level >= ColumnSlots)
+        throw std::out_of_range("LandBlock.RemoveModel: level outside 0..9");
+    VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    _despawnPiece(ActiveColumn()[level]);
+}
+
+void LandBlock::SetLevelAndHeight(int toLevel) {
+    if (toLevel < 0 || toLevel > MaxLevel)
+        throw std::out_of_range("LandBlock.SetLevelAndHeight: level outside 0..9");
+    bool lowered = toLevel < Level;
+    UpdateModel(Level, toLevel);
+    Level = toLevel;
+    glm::vec3 p = transform()->localPosition();
+    transform()->SetLocalPosition({p.x, p.y, toLevel * -LevelHeight});
+    if (lowered) _recheckNeighbours();
+}
+
+void LandBlock::_recheckNeighbours() {
+    // Optimize may have dropped side pieces of a neighbour that this block used to hide.
+    Land* land = Land::Inst;
+    if (!land) return;
+    for (const auto& n : HexMapTools::HexUtility::GetNeighbours(Coords)) {
+        LandBlock* b = land->GetBlock(n);
+        if (b && b != this && b->_initialised) b->CheckLevel(b->Level);
+    }
+}
+
+bool LandBlock::Raise() {
+    if (_modifyClickedFrame > 0 && _modifyClickedFrame == MouseUX::LeftClickFrame) return false;
+    _modifyClickedFrame = MouseUX::LeftClickFrame;
+    if (Level >= MaxLevel) return false;
+    UpdateModel(Level, Level + 1);
+    Level += 1;
+    if (IsWater()) {
+        _makeWater();
+    } else {
+        _makeEarth();
+    }
+    return true;
+}
+
+bool LandBlock::Lower() {
+    if (_modifyClickedFrame > 0 && _modifyClickedFrame == MouseUX::LeftClickFrame) return false;
+    _modifyClickedFrame = MouseUX::LeftClickFrame;
+    if (Level <= 0) return false;
+    UpdateModel(Level, Level - 1);
+    Level -= 1;
+    _recheckNeighbours();
+    return true;
+}
+
+void LandBlock::AnimateLevelChange() {
+    _levelTween.Kill();
+    float z = Level * -LevelHeight;
+    engine::Transform* t = transform();
+    _levelTween = engine::Tween::LocalMoveZ(t, z, 0.2f).SetEase(engine::Ease::InBack).OnComplete([t, z] {
+        glm::vec3 p = t->localPosition();
+        t->SetLocalPosition({p.x, p.y, z});
+    });
+}
+
+void LandBlock::OnNeighbourBlockRemoveByTool() {
+    CheckLevel(Level);
+}
+
+bool LandBlock::Optimize() {
+    if (Level == 0) return false;
+    Land* land = Land::Inst;
+    if (!land) return false;
+    int m = Level;
+    for (const auto& n : HexMapTools::HexUtility::GetNeighbours(Coords)) {
+        LandBlock* b = land->GetBlock(n);
+        if (!b) return false;
+        m = std::min(m, b->Level);
+    }
+    if (m == 0) return false;
+    for (int k = Level; k >= Level - m + 1; --k) RemoveModel(k);
+    return true;
+}
+
+int LandBlock::GetLevelDiff(const LandBlock& main, const LandBlock& other) {
+    if (other.Level == main.Level + 1) return 1;
+    if (other.Level == main.Level - 1) return -1;
+    return 0;
+}
+
+int LandBlock::GetTrackPortLevel(int port) const {
+    TrackObject* t = GetTrack();
+    if (!t) return -1;
+    return t->GetPortLevel(port) + Level;
+}
+
+// ---- earth and water ----
+
+void LandBlock::_makeEarth() {
+    VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    BlockTypeId = 0;
+    _despawnPiece(_normalBlockList[0]);
+    _normalBlockList[0] = _spawnPiece(PoolNameStaticBlock, modelRootNormal, PieceZ(0));
+    _freshMaterials();
+}
+
+void LandBlock::_makeWater() {
+    BlockTypeId = 1;
+    _despawnPiece(_normalBlockList[0]);
+    _normalBlockList[0] = _spawnPiece(PoolNameLowerBlock, modelRootNormal, 0.f);
+    _freshMaterials();
+}
+
+void LandBlock::SetVisible(bool state) {
+    Visible = state;
+    VisibleModelRoot->SetActive(state);
+    if (!state) {
+        SetLevelAndHeight(0);
+    } else if (transform()->localPosition().z > 0.05f) {
+        engine::Log::Info("<color=red>FixZPosition</color>");
+        SetLevelAndHeight(0);
+    }
+}
+
+// ---- content ----
+
+bool LandBlock::HasTrack() const {
+    return AttachObject->IsTrack();
+}
+
+TrackObject* LandBlock::GetTrack() const {
+    return AttachObject->GetTrack();
+}
+
+bool LandBlock::HasSoloObject() const {
+    return AttachObject->IsSolo();
+}
+
+void LandBlock::RotateRouteStartToPort(int port) {
+    AttachObject->RotateTrackStartToPort((port - Direction + 6) % 6);
+}
+
+void LandBlock::BuildStation(StationType id, int buildDirection) {
+    Station->Add(id);
+    Station->SetDirection(HasTrack() ? buildDirection : Port::GetReflect(buildDirection));
+}
+
+namespace {
+bool curvedTrack(const LandBlock& b) {
+    return b.HasTrack() && !b.GetTrack()->IsStraight();
+}
+}  // namespace
+
+bool LandBlock::BuildGate(int buildDirection) {
+    if (curvedTrack(*this)) return false;
+    Station->AddGate(Port::GetReflect(buildDirection));
+    return true;
+}
+
+bool LandBlock::BuildClockTower(int buildDirection) {
+    if (curvedTrack(*this)) return false;
+    Station->AddClockTower(Port::GetReflect(buildDirection));
+    return true;
+}
+
+bool LandBlock::BuildWarehouse(int buildDirection) {
+    if (curvedTrack(*this)) return false;
+    Station->AddWarehouse(Port::GetReflect(buildDirection));
+    return true;
+}
+
+bool LandBlock::BuildPortal(int buildDirection) {
+    if (curvedTrack(*this)) return false;
+    Station->AddPortal(Port::GetReflect(buildDirection));
+    return true;
+}
+
+// ---- turn blocks ----
+
+void LandBlock::_updateRotatable() {
+    modelRootMovable->SetActive(_rotatable);
+    modelRootNormal->SetActive(!_rotatable);
+    CheckLevel(Level);
+    _applyGroupColor();
+}
+
+void LandBlock::SetRotatable(int groupIndex) {
+    checkGroup(groupIndex);
+    if (!_rotateTransform) {
+        _rotateTransform =
+            WorldModels::Spawn(WorldModels::MainPool, PoolNameRotator, rotationObject->transform());
+        _rotateTransform->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+        _rotateTransform->transform()->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+    }
+    _rotatable = true;
+    LogicGroup = groupIndex;
+    _updateRotatable();
+    if (TrackObject* t = GetTrack()) t->UpdateToBlock();
+}
+
+void LandBlock::SetNotRotatable() {
+    if (_rotateTransform) _despawnPiece(_rotateTransform);
+    _rotatable = false;
+    LogicGroup = 1;
+    _updateRotatable();
+    if (TrackObject* t = GetTrack()) {
+        t->UpdateToBlock();
+        _rotatableInSolution = false;
+        UpdateRotatableSolutionIcon();
+    }
+}
+
+bool LandBlock::CanModifyRotatable() const {
+    if (LevelManager::IsEditorMode() && !EditorCore::TestMode) return true;
+    return !RotatableLoadedFromMap;
+}
+
+void LandBlock::SetRotatableInSolution(bool state) {
+    _rotatableInSolution = state;
+    UpdateRotatableSolutionIcon();
+}
+
+void LandBlock::UpdateRotatableSolutionIcon() {
+    TrackObject* t = GetTrack();
+    if (!t || !t->rotatableSolutionIcon) return;
+    t->rotatableSolutionIcon->SetVisible(_rotatableInSolution && LevelManager::IsEditorMode());
+}
+
+void LandBlock::OffsetDirectionNotRotate(int offset) {
+    Direction = (Direction + offset + 6) % 6;
+    if (!AttachObject->IsEmpty()) AttachObject->OffsetDirectionNotRotate(offset);
+}
+
+void LandBlock::ResetRotation() {
+    if (!AttachObject->IsEmpty()) AttachObject->OffsetDirectionNotRotate(-Direction);
+    Direction = 0;
+    engine::Tween::KillTarget(rotationObject->transform());
+    rotationObject->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
+}
+
+void LandBlock::AnimateRotateToCurrent() {
+    engine::Transform* t = rotationObject->transform();
+    engine::Tween::KillTarget(t);
+    engine::Tween::LocalRotate(t, {0.f, 0.f, Direction * 60.f}, 0.15f).SetEase(engine::Ease::OutBack);
+}
+
+// ---- layer objects ----
+
+void LandBlock::_setMarkerColor(const glm::vec4& color) {
+    if (!_rotateTransform) return;
+    auto* r = _rotateTransform->GetComponentInChildren<ModelRenderer>(true);
+    if (r) r->paintColor = color;
+}
+
+void LandBlock::_applyGroupColor() {
+    if (!_rotateTransform || !Global::Inst) return;
+    const auto& colors = Global::Inst->settings.groupColorList;
+    int i = LogicGroup - 1;
+    if (i < 0 || i >= static_cast<int>(colors.size())) return;
+    _setMarkerColor(colors[i]);
+}
+
+void LandBlock::SetLock(bool state) {
+    if (!_rotateTransform) return;
+    if (state) {
+        _setMarkerColor(LockedColor());
+    } else {
+        _applyGroupColor();
+    }
+}
+
+void LandBlock::SetSelect(bool state) {
+    if (!_rotateTransform) return;
+    if (state) {
+        _setMarkerColor(SelectedColor());
+    } else {
+        _applyGroupColor();
+    }
+}
+
+void LandBlock::OnLayerObjectRemove() {
+    SetSelect(false);
+    SetLock(false);
+}
+
+// ---- whole-map animations ----
+
+glm::vec3 LandBlock::_restWorldPosition() const {
+    glm::vec3 local = transform()->localPosition();
+    local.z = Level * -LevelHeight;
+    engine::Transform* parent = transform()->parent();
+    return parent ? parent->TransformPoint(local) : local;
+}
+
+void LandBlock::Appear(float duration, float delay) {
+    _moveTween.Kill();
+    // Towards the resting place, whatever an earlier, cut-off move left behind.
+    glm::vec3 rest = _restWorldPosition();
+    transform()->SetPosition(rest - glm::vec3(0.f, BlockAppearDistance, 0.f));
+    _moveTween =
+        engine::Tween::MoveY(transform(), rest.y, duration).SetDelay(delay).SetEase(engine::Ease::InSine);
+}
+
+void LandBlock::Disappear(float duration, float delay) {
+    if (TrackObject* t = GetTrack()) {
+        if (t->rotatableSolutionIcon) t->rotatableSolutionIcon->Hide();
+        t->ToolUnMarkSolution();
+    }
+    if (Land* land = Land::Inst) {
+        if (Train* train = land->GetTrainAt(Coords)) train->ToolUnMarkSolution();
+        if (land->HasTrigger(this)) land->GetTrigger(Coords)->ToolUnMarkSolution();
+    }
+    // The building view's mark (the views come with their own issue; the icon is all they show here).
+    if (engine::GameObject* model = Station->GetStationObject()) {
+        if (auto* icon = model->GetComponentInChildren<SolutionIcon>(true)) icon->Hide();
+    }
+    _moveTween.Kill();
+    glm::vec3 rest = _restWorldPosition();
+    float end = rest.y - ((Level + 1) * LevelHeight + BlockDisappearDistance);
+    _moveTween =
+        engine::Tween::MoveY(transform(), end, duration).SetDelay(delay).SetEase(engine::Ease::InSine);
+}
+
+bool LandBlock::IsTweenPlaying() const {
+    return _moveTween.IsActive() && !_moveTween.IsComplete() && _moveTween.IsPlaying();
+}
+
+void LandBlock::_killTweens() {
+    _moveTween.Kill();
+    _levelTween.Kill();
+    if (rotationObject) engine::Tween::KillTarget(rotationObject->transform());
+}
+
+// ---- looks ----
+
+void LandBlock::ChangeTextureWithEnv(int textIndex, const std::string& texture) {
+    if (!IsEarth() || textIndex != _materialIndex) return;
+    // Every piece shares the block's environment texture; the window issue draws it.
+    _envTexture = texture;
+}
+
+void LandBlock::BlockShortShine(engine::GameObject* blockObject) {
+    if (!blockObject) return;
+    auto* block = blockObject->GetComponent<LandBlock>();
+    if (!block || !block->_normalBlockList[0]) return;
+    auto* r = block->_normalBlockList[0]->GetComponentInChildren<ModelRenderer>(true);
+    if (!r) return;
+    engine::Tween::KillTarget(blockObject);
+    engine::Ref<LandBlock> ref(block);
+    engine::Tween::Color([ref] { return ref ? ref->_emissionColor : glm::vec4(0.f); },
+                         [ref](const glm::vec4& c) {
+                             if (ref) ref->_emissionColor = c;
+                         },
+                         block->shineColor, 0.3f)
+        .SetEase(block->shineAnimationCurve)
+        .SetTarget(blockObject)
+        .OnComplete([ref] {
+            if (ref) ref->_emissionColor = {0.f, 0.f, 0.f, 1.f};
+        });
+}
+
+// ---- per frame ----
+
+void LandBlock::Update() {
+    if (!IsWater() || IsTweenPlaying() || !VisibleModelRoot) return;
+    float x = transform()->position().x;
+    floatOffset = (std::sin(WaveSpeed * engine::Time::time + x) - 1.f) * WaveHeight + 0.1f;
+    VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, floatOffset});
+}
+
+void LandBlock::OnDisable() {}
+
+// ---- reset ----
+
+void LandBlock::Remove() {
+    _killTweens();
+    _makeEarth();
+    _modifyClickedFrame = 0;
+    _rotatableInSolution = false;
+    SetSelect(false);
+    SetLock(false);
+    _rotatable = false;
+    modelRootMovable->SetActive(false);
+    modelRootNormal->SetActive(true);
+    Level = 0;
+    for (Column* col : {&_normalBlockList, &_rotateBlockList}) {
+        for (engine::GameObject*& p : *col) _despawnPiece(p);
+        col->fill(nullptr);
+    }
+    SetVisible(true);
+    _despawnPiece(_blockBase);
+    WorldModels::Despawn(WorldModels::MainPool, gameObject());
+    VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+}
+
+}  // namespace TamselPuzzle

@@ -1,0 +1,316 @@
+// One piece of track on a block.
+#include "world/objects/TrackObject.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "editor/EditorCore.h"
+#include "engine/core/Transform.h"
+#include "levels/LevelManager.h"
+#include "ui/SolutionIcon.h"
+#include "world/Port.h"
+#include "world/Utils.h"
+#include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/ModelPool.h"
+#include "world/objects/ModelRenderer.h"
+#include "world/objects/ObjectModels.h"
+#include "world/objects/TrackModel.h"
+
+namespace TamselPuzzle {
+namespace {
+
+const std::array<TrackObject::ShapeRow, TrackObject::TypeCount>& Shapes() {
+    static const std::array<TrackObject::ShapeRow, TrackObject::TypeCount> rows = {{
+        {TrackType::Straight, "RouteStraight", 1, 4, 0, 0},
+        {TrackType::Conner, "RouteConner", 1, 3, 0, 0},
+        {TrackType::Slope, "RouteSlope", 1, 4, 1, 0},
+        {TrackType::SlopeConner, "RouteSlopeConner", 0, 4, 1, 0},
+        {TrackType::SlopeConnerCounter, "RouteSlopeConnerCounter", 0, 2, 1, 0},
+    }};
+    return rows;
+}
+
+struct LevelChange {
+    bool changes;
+    TrackType to;
+    int offset;
+};
+
+// Per type: (Start, Up), (Start, Down), (End, Up), (End, Down).
+LevelChange LevelChangeOf(TrackType type, TrackSide side, TrackLevelChange dir) {
+    constexpr LevelChange none{false, TrackType::Straight, 0};
+    using T = TrackType;
+    static const std::array<std::array<LevelChange, 4>, TrackObject::TypeCount> table = {{
+        {{{true, T::Slope, 0}, none, {true, T::Slope, 3}, none}},
+        {{{true, T::SlopeConnerCounter, -1}, none, {true, T::SlopeConner, 3}, none}},
+        {{none, {true, T::Straight, 0}, {true, T::Straight, 0}, none}},
+        {{none, {true, T::Conner, 3}, {true, T::Conner, 3}, none}},
+        {{none, {true, T::Conner, 1}, {true, T::Conner, 1}, none}},
+    }};
+    return table[static_cast<int>(type)][static_cast<int>(side) * 2 + static_cast<int>(dir)];
+}
+
+void CheckPort(int port, const char* name) {
+    if (port < 0 || port > 5)
+        throw ArgumentOutOfRangeError(name, "port " + std::to_string(port) + " is not in 0..5");
+}
+
+void CheckSide(TrackSide side) {
+    if (side != TrackSide::Start && side != TrackSide::End) {
+        throw ArgumentOutOfRangeError("side", "track side " + std::to_string(static_cast<int>(side)));
+    }
+}
+
+// A rotation whose forward (+z) looks along dir with up as near to up as it can.
+glm::quat LookRotation(const glm::vec3& dir, const glm::vec3& up) {
+    const glm::vec3 f = glm::normalize(dir);
+    glm::vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(1.f, 0.f, 0.f), f);
+    r = glm::normalize(r);
+    const glm::vec3 u = glm::cross(f, r);
+    return glm::quat_cast(glm::mat3(r, u, f));
+}
+
+}  // namespace
+
+const TrackObject::ShapeRow& TrackObject::Shape(TrackType type) {
+    const int i = static_cast<int>(type);
+    if (i < 0 || i >= TypeCount) throw ArgumentOutOfRangeError("type", "track type " + std::to_string(i));
+    return Shapes()[i];
+}
+
+const std::string& TrackObject::GetPoolId(TrackType type) {
+    static const std::array<std::string, TypeCount> ids = [] {
+        std::array<std::string, TypeCount> out;
+        for (int i = 0; i < TypeCount; ++i) out[i] = Shapes()[i].poolId;
+        return out;
+    }();
+    Shape(type);
+    return ids[static_cast<int>(type)];
+}
+
+TrackType TrackObject::GetType(std::string_view poolId) {
+    for (const ShapeRow& row : Shapes()) {
+        if (poolId == row.poolId) return row.type;
+    }
+    throw ArgumentOutOfRangeError("poolId", "no track type has the pool id '" + std::string(poolId) + "'");
+}
+
+TrackObject* TrackObject::Create(TrackType id, LandBlock* parentBlock) {
+    Shape(id);  // a bad type spawns nothing
+    ObjectModels::RegisterAll();
+    engine::Transform* parent =
+        parentBlock->rotationObject ? parentBlock->rotationObject->transform() : parentBlock->transform();
+    engine::GameObject* go = ModelPool::Spawn("Main", "Route", parent);
+    go->transform()->SetLocalPosition(glm::vec3(0.f));
+    go->transform()->SetLocalEulerAngles(glm::vec3(0.f));
+    auto* track = go->GetComponent<TrackObject>();
+    track->SetModel(id);
+    track->OnBlock = parentBlock;
+    track->Coords = parentBlock->Coords;
+    track->UpdateRotation();
+    track->CleanSolutionWhenRemove();
+    if (track->rotatableSolutionIcon) track->rotatableSolutionIcon->Hide();
+    return track;
+}
+
+void TrackObject::SetModel(TrackType type) {
+    const ShapeRow& shape = Shape(type);
+    if (ModelObject) ModelPool::Despawn(ModelObject);
+    Direction = 0;
+    Type = type;
+    ModelObject = ModelPool::Spawn("Main", shape.poolId, transform());
+    ModelObject->transform()->SetLocalPosition(glm::vec3(0.f));
+    ModelObject->transform()->SetLocalEulerAngles(glm::vec3(0.f));
+    const TrackModel* model = ModelObject->GetComponent<TrackModel>();
+    _path = model ? model->path : nullptr;
+    _initStartPort = shape.startPort;
+    _initEndPort = shape.endPort;
+    _updatePorts();
+    UpdateRotation();
+}
+
+void TrackObject::_updatePorts() {
+    StartPort = (_initStartPort - Direction + 6) % 6;
+    EndPort = (_initEndPort - Direction + 6) % 6;
+}
+
+void TrackObject::UpdateRotation() {
+    if (ModelObject)
+        ModelObject->transform()->SetLocalEulerAngles({0.f, 0.f, Utils::DirectionToDegree(Direction)});
+}
+
+void TrackObject::SetDirection(int newDirection) {
+    CheckPort(newDirection, "newDirection");
+    Direction = newDirection;
+    _updatePorts();
+    UpdateRotation();
+}
+
+int TrackObject::Rotate(int offset) {
+    OffsetDirectionNotRotate(offset);
+    UpdateRotation();
+    return Direction;
+}
+
+void TrackObject::OffsetDirectionNotRotate(int offset) {
+    const int next = Port::Offset(Direction, offset);
+    CheckPort(next, "offset");
+    Direction = next;
+    _updatePorts();
+}
+
+int TrackObject::RotateStartTo(int port) {
+    CheckPort(port, "port");
+    Direction = (_initStartPort - port + 6) % 6;
+    _updatePorts();
+    UpdateRotation();
+    return Direction;
+}
+
+HexMapTools::HexCoordinates TrackObject::GetNeighbourCoordsFromPort(int port) const {
+    return HexMapTools::HexUtility::GetNeighbour(Coords, port);
+}
+
+int TrackObject::GetLocalLevel(TrackSide side) const {
+    const ShapeRow& shape = Shape(Type);
+    CheckSide(side);
+    return side == TrackSide::Start ? shape.startLevel : shape.endLevel;
+}
+
+int TrackObject::GetPortLevel(int port) const {
+    if (port == StartPort) return GetLocalLevel(TrackSide::Start);
+    if (port == EndPort) return GetLocalLevel(TrackSide::End);
+    return 0;
+}
+
+int TrackObject::ChangeLevelAndGetRotateOffset(TrackSide side, TrackLevelChange dir) {
+    Shape(Type);
+    CheckSide(side);
+    if (dir != TrackLevelChange::Up && dir != TrackLevelChange::Down) {
+        throw ArgumentOutOfRangeError("dir", "level change " + std::to_string(static_cast<int>(dir)));
+    }
+    const LevelChange change = LevelChangeOf(Type, side, dir);
+    if (!change.changes) return 0;
+    const int keep = Direction;
+    SetModel(change.to);
+    Direction = keep;
+    _updatePorts();
+    UpdateRotation();
+    return change.offset;
+}
+
+namespace {
+
+float ArcParameter(const engine::Spline* path, float progress) {
+    // Each half is a mirror of the other, so half the length is the centre at 0.5.
+    return path->ParameterAtDistance(progress * path->Length());
+}
+
+}  // namespace
+
+glm::vec3 TrackObject::GetPathPos(float progress, bool forward) const {
+    if (!_path) return transform()->position();
+    return _path->EvaluatePosition(ArcParameter(_path, forward ? progress : 1.f - progress));
+}
+
+glm::quat TrackObject::GetPathRot(float progress, bool forward) const {
+    if (!_path) return transform()->rotation();
+    const float t = ArcParameter(_path, forward ? progress : 1.f - progress);
+    glm::vec3 tangent = _path->EvaluateTangent(t);
+    if (glm::length(tangent) < 1e-6f) return transform()->rotation();
+    if (!forward) tangent = -tangent;
+    // The map's up is its local -z.
+    const glm::vec3 up = _path->transform()->TransformDirection({0.f, 0.f, -1.f});
+    return LookRotation(tangent, up);
+}
+
+void TrackObject::_removeFloaters() {
+    if (!floaterRootObject) return;
+    const std::vector<engine::Transform*> floaters = floaterRootObject->transform()->children();
+    for (engine::Transform* f : floaters) ModelPool::Despawn(f->gameObject());
+}
+
+int TrackObject::FloaterCount() const {
+    return floaterRootObject ? floaterRootObject->transform()->childCount() : 0;
+}
+
+void TrackObject::UpdateToBlock() {
+    if (!OnBlock) return;
+    if (OnBlock->IsEarth() || OnBlock->IsRotatable()) {
+        _removeFloaters();
+        return;
+    }
+    if (!floaterRootObject || FloaterCount() > 0) return;
+    engine::GameObject* floater = ModelPool::Spawn("Main", "floater", floaterRootObject->transform());
+    floater->transform()->SetLocalPosition(glm::vec3(0.f));
+}
+
+void TrackObject::Remove() {
+    if (solutionIcon) solutionIcon->Hide();
+    if (rotatableSolutionIcon) rotatableSolutionIcon->Hide();
+    CleanSolutionWhenRemove();
+    SetSelect(false);
+    SetLock(false);
+    _loadedFromMap = false;
+    _removeFloaters();
+    ModelPool::Despawn(gameObject());
+    transform()->SetLocalScale(glm::vec3(1.f));
+}
+
+bool TrackObject::CanModify() const {
+    if (LevelManager::IsEditorMode() && !EditorCore::TestMode) return true;
+    return !_loadedFromMap;
+}
+
+const TrackModel* TrackObject::_trackModel() const {
+    return ModelObject ? ModelObject->GetComponent<TrackModel>() : nullptr;
+}
+
+void TrackObject::SetLock(bool state) {
+    const TrackModel* model = _trackModel();
+    if (!model || !model->finalModelObject) return;
+    auto* renderer = model->finalModelObject->GetComponent<ModelRenderer>();
+    const auto material = ObjectModels::Material(state ? "matLocked" : "matTrack");
+    if (!renderer || !material) return;
+    renderer->material = *material;
+}
+
+void TrackObject::SetSelect(bool state) {
+    _selected = state;
+}
+
+void TrackObject::OnLayerObjectRemove() {
+    SetSelect(false);
+    SetLock(false);
+}
+
+void TrackObject::ToolMarkSolution() {
+    _isInSolution = true;
+    UpdateSolutionIcon();
+}
+
+void TrackObject::ToolUnMarkSolution() {
+    _isInSolution = false;
+    UpdateSolutionIcon();
+}
+
+void TrackObject::UpdateSolutionIcon() {
+    if (solutionIcon) solutionIcon->SetVisible(_isInSolution && LevelManager::IsEditorMode());
+}
+
+void TrackObject::CleanSolutionWhenRemove() {
+    _isInSolution = false;
+    UpdateSolutionIcon();
+}
+
+void TrackObject::Start() {
+    UpdateSolutionIcon();
+}
+
+}  // namespace TamselPuzzle

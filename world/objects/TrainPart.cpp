@@ -1,0 +1,215 @@
+// One car of a train.
+#include "world/objects/TrainPart.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "ui/SolutionIcon.h"
+#include "world/WorldModels.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/TrackObject.h"
+#include "world/objects/Train.h"
+#include "world/objects/TrainModelObject.h"
+
+namespace TamselPuzzle {
+
+namespace {
+
+engine::Routine placeLater(engine::Ref<TrainPart> part, TrackObject* track) {
+    co_await engine::Frames(2);
+    // The start track may have been replaced meanwhile.
+    if (part && part->StartTrack == track) part->SnapToStartTrackPath();
+}
+
+engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<engine::GameObject> toy, int colorCode) {
+    co_await engine::Seconds(0.3f);
+    if (!part || !toy || part->ToyObject != toy.Get()) co_return;
+    toy->SetName(toy->name().substr(0, toy->name().find('#')) + "#" + std::to_string(colorCode));
+}
+
+}  // namespace
+
+void TrainPart::Awake() {}
+
+bool TrainPart::IsHead() const {
+    return MasterTrain && MasterTrain->GetPartIndex(this) == 0;
+}
+
+void TrainPart::SetModel(const std::string& poolId) {
+    if (_model) WorldModels::Despawn(WorldModels::MainPool, _model);
+    _model = WorldModels::Spawn(WorldModels::MainPool, poolId, transform());
+    _model->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    _model->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    ModelPoolId = poolId;
+    _trainModel = _model->GetComponent<TrainModelObject>();
+    HookTargetObject = _trainModel ? _trainModel->hookTargetObject : nullptr;
+    TailHookObject = _trainModel ? _trainModel->tailHookObject : nullptr;
+}
+
+void TrainPart::ShowModel() {
+    if (_model) _model->SetActive(true);
+}
+
+void TrainPart::HideModel() {
+    if (_model) _model->SetActive(false);
+}
+
+void TrainPart::SetStartOnTrack(TrackObject* track, bool forward) {
+    if (!track) throw std::invalid_argument("TrainPart.SetStartOnTrack: no track");
+    StartTrack = track;
+    StartForward = forward;
+    transform()->SetLocalPosition({0.f, 0.f, 0.f});
+    transform()->SetRotation(track->GetPathRot(0.5f, forward));
+    transform()->SetLocalScale(glm::vec3(0.f));
+    // The piece's curve settles with its model; place the car once it has.
+    if (gameObject()->activeInHierarchy()) StartRoutine(placeLater(engine::Ref<TrainPart>(this), track));
+}
+
+void TrainPart::SnapToStartTrackPath() {
+    if (!StartTrack) return;
+    _placeAtStart();
+}
+
+void TrainPart::_placeAtStart() {
+    transform()->SetPosition(StartTrack->GetPathPos(0.5f, StartForward));
+    transform()->SetRotation(StartTrack->GetPathRot(0.5f, StartForward));
+    transform()->SetLocalScale({1.f, 1.f, 1.f});
+}
+
+void TrainPart::StartPlayAt(TrackObject* track) {
+    CurrTrack = track;
+    CurrForward = StartForward;
+    TargetTrack = nullptr;
+    TargetForward = false;
+    if (_trainModel) _trainModel->PlayRunAnimation();
+}
+
+void TrainPart::RunOnTrack(TrackObject* track, float progress, bool forward) {
+    if (!track) return;
+    transform()->SetPosition(track->GetPathPos(progress, forward));
+    transform()->SetRotation(track->GetPathRot(progress, forward));
+}
+
+void TrainPart::Reset() {
+    ShowModel();
+    IsEnteringPortal = false;
+    if (_trainModel) _trainModel->StopRunAnimation();
+}
+
+void TrainPart::ResetAnimation() {
+    if (!_trainModel) return;
+    _trainModel->ResetAnimation();
+    _trainModel->StopRunAnimation();
+}
+
+void TrainPart::PlayShowAnimation() {
+    if (_trainModel) _trainModel->PlayShowAnimation();
+}
+
+void TrainPart::PlayHideAnimation(float delay) {
+    engine::Ref<TrainPart> self(this);
+    StartRoutine([](engine::Ref<TrainPart> part, float d) -> engine::Routine {
+        co_await engine::Seconds(d);
+        if (!part || !part->MasterTrain || !part->MasterTrain->CanGoNextRoute) co_return;
+        if (!Train::IsRunState()) co_return;
+        if (part->_trainModel) part->_trainModel->PlayHideAnimation();
+    }(self, delay));
+}
+
+// ---- toys ----
+
+void TrainPart::DeleteCurrentToy() {
+    if (!ToyObject) return;
+    engine::GameObject::Destroy(ToyObject);
+    ToyObject = nullptr;
+}
+
+void TrainPart::AddToyBlock(int toyId) {
+    DeleteCurrentToy();
+    engine::GameObject* toy = engine::GameObject::Create(toyId == 0 ? "prism" : "pyramid", transform());
+    AddToyBlock(toy);
+}
+
+void TrainPart::AddToyBlock(engine::GameObject* newToy) {
+    if (!newToy) return;
+    ToyObject = newToy;
+    newToy->transform()->SetParent(transform(), false);
+    newToy->transform()->SetLocalPosition({0.f, ToyLoadOffsetY, 0.f});
+    newToy->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
+}
+
+engine::GameObject* TrainPart::TakeToyBlock() {
+    engine::GameObject* toy = ToyObject;
+    ToyObject = nullptr;
+    return toy;
+}
+
+void TrainPart::PolishToy() {}
+
+void TrainPart::PaintToyBlockNow(int colorCode) {
+    if (colorCode < 0 || colorCode > 3)
+        throw ArgumentOutOfRangeError("colorCode", "paint colour outside 0..3");
+    if (!ToyObject) return;
+    StartRoutine(
+        paintLater(engine::Ref<TrainPart>(this), engine::Ref<engine::GameObject>(ToyObject), colorCode));
+}
+
+// ---- removal ----
+
+void TrainPart::Remove() {
+    TrainModelObject* model = _trainModel;
+    _trainModel = nullptr;
+    if (solutionIcon) solutionIcon->Hide();
+    MasterTrain = nullptr;
+    SetSelect(false);
+    SetLock(false);
+    (void)model;
+    DeleteCurrentToy();
+    if (_model) WorldModels::Despawn(WorldModels::MainPool, _model);
+    WorldModels::Despawn(WorldModels::MainPool, gameObject());
+    transform()->SetLocalScale({1.f, 1.f, 1.f});
+    ToyObject = nullptr;
+    CurrTrack = TargetTrack = nullptr;
+    CurrForward = TargetForward = false;
+    _model = nullptr;
+    ModelPoolId.clear();
+    StartCoords = HexMapTools::HexCoordinates::Zero;
+    StartForward = false;
+    StartTrack = nullptr;
+    IsEnteringPortal = false;
+    HookTargetObject = TailHookObject = nullptr;
+}
+
+// ---- layer object ----
+
+void TrainPart::SetLock(bool state) {
+    _locked = state;
+    if (_trainModel) _trainModel->SetLock(state);
+}
+
+void TrainPart::SetSelect(bool state) {
+    _selected = state;
+}
+
+void TrainPart::OnLayerObjectRemove() {
+    SetSelect(false);
+    SetLock(false);
+}
+
+void TrainPart::Update() {
+    if (!_model) return;
+    LandBlock* block = transform()->parent()
+                           ? transform()->parent()->gameObject()->GetComponentInParent<LandBlock>()
+                           : nullptr;
+    glm::vec3 p = _model->transform()->localPosition();
+    if (block && block->IsWater()) {
+        _model->transform()->SetLocalPosition({0.f, -block->floatOffset, 0.f});
+    } else if (p.y != 0.f) {
+        _model->transform()->SetLocalPosition({p.x, 0.f, p.z});
+    }
+}
+
+}  // namespace TamselPuzzle
