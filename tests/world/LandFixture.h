@@ -32,7 +32,8 @@ class LandTest : public EngineTest {
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<TamselPuzzle::LevelManager>();
         global = sys->AddComponent<TamselPuzzle::Global>();
-        global->settings.groupColorList = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+        global->settings.groupColorList = {
+            {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
         messages = sys->AddComponent<TamselPuzzle::MessageManager>();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();
@@ -54,9 +55,8 @@ class LandTest : public EngineTest {
     }
     // Records what the block pieces take from and give back to the pool.
     void RecordPool() {
-        TamselPuzzle::WorldModels::SetRecorder([this](const std::string& id, bool spawned) {
-            (spawned ? spawns : despawns)[id]++;
-        });
+        TamselPuzzle::WorldModels::SetRecorder(
+            [this](const std::string& id, bool spawned) { (spawned ? spawns : despawns)[id]++; });
     }
 
     TamselPuzzle::Land* land = nullptr;

@@ -31,7 +31,7 @@ TEST_F(LandTest, TrackPlacementRuleTable) {
     hidden->SetVisible(false);
     LandBlock* village = Block({0, -3});
     village->AttachObject->NewVillage("village11", 0);  // covers NE, E and NW
-    LandBlock* covered = Block({0, -2});                 // NE of the village
+    LandBlock* covered = Block({0, -2});                // NE of the village
     LandBlock* shopBlock = Block({3, 3});
     land->AddStation(shopBlock, StationType::Subtract, 0, true, false);
     LandBlock* farCell = Block(land->GetSubtractFarCoords(shopBlock));
@@ -58,11 +58,16 @@ TEST_F(LandTest, TrackPlacementRuleTable) {
         bool level;
     };
     const Case cases[] = {
-        {"no block", nullptr, true, false},     {"hidden", hidden, true, false},
-        {"empty", empty, true, true},           {"covered by a village", covered, false, false},
-        {"village", village, false, false},     {"far cell of a subtract shop", farCell, false, false},
-        {"plain track", plain, true, true},     {"track with trigger", withTrigger, false, false},
-        {"track with train", withTrain, false, false}, {"turn block track", turned, false, false},
+        {"no block", nullptr, true, false},
+        {"hidden", hidden, true, false},
+        {"empty", empty, true, true},
+        {"covered by a village", covered, false, false},
+        {"village", village, false, false},
+        {"far cell of a subtract shop", farCell, false, false},
+        {"plain track", plain, true, true},
+        {"track with trigger", withTrigger, false, false},
+        {"track with train", withTrain, false, false},
+        {"turn block track", turned, false, false},
         {"track with building", gate, false, false},
     };
     for (const Case& c : cases) {
@@ -209,13 +214,14 @@ TEST_F(LandTest, InitialFieldAndItsAnimations) {
     EXPECT_NEAR(land->RaiseAppearAll(), 1141 * 0.001f + 1.3f, 1e-3f);
     EXPECT_FLOAT_EQ(land->RaiseAppearCenter(), 1.3f);
     EXPECT_EQ(visibleCount(*land), 91);
-    Frames(100);
+    Frames(160);
     for (const auto& [cell, b] : land->Blocks) ASSERT_FALSE(b->IsTweenPlaying());
-    EXPECT_NEAR(land->GetBlock({2, 2})->transform()->position().y, 0.f, 1e-5f);
+    EXPECT_NEAR(land->GetBlock({2, 2})->transform()->position().y,
+                land->HexCalculator->HexToPosition({2, 2}).y, 1e-5f);
 }
 
 TEST_F(LandTest, SinkingIsCappedAt4001Blocks) {
-    for (int r = 0; r < 41; ++r) {
+    for (int r = 0; r < 45; ++r) {
         for (const Cell& c : HexUtility::GetRing({0, 0}, r)) {
             if (land->Blocks.Count() == 5000) break;
             land->AddNewBlock(c, true);
@@ -276,7 +282,8 @@ TEST_F(LandTest, ResetToDesignStateTurnsBlocksBackAndReseatsTrains) {
     EXPECT_EQ(t->StartPort, 1);
     EXPECT_EQ(b->AttachObject->Direction, 0);
     EXPECT_FLOAT_EQ(train->_traveled, 0.f);
-    EXPECT_NEAR(glm::distance(train->Parts[0]->transform()->position(), t->GetPathPos(0.5f, true)), 0.f, 1e-4f);
+    EXPECT_NEAR(glm::distance(train->Parts[0]->transform()->position(), t->GetPathPos(0.5f, true)), 0.f,
+                1e-4f);
 }
 
 // A small map built in code: a loop of track with a producer, a shop and an assembly building, a train,
@@ -303,9 +310,11 @@ TEST_F(LandTest, SmallMapAnswersEveryRegistryAndRule) {
     LandBlock* shop = land->GetBlock(loop[2]);
     LandBlock* assembly = land->GetBlock(loop[4]);
     ASSERT_TRUE(producer->GetTrack()->IsStraight());
-    ASSERT_TRUE(land->AddStation(producer, StationType::ProduceA, producer->GetTrack()->StartPort, false, true));
+    ASSERT_TRUE(
+        land->AddStation(producer, StationType::ProduceA, producer->GetTrack()->StartPort, false, true));
     ASSERT_TRUE(land->AddStation(shop, StationType::Paint, shop->GetTrack()->StartPort, false, true));
-    ASSERT_TRUE(land->AddStation(assembly, StationType::Assembly, assembly->GetTrack()->StartPort, false, true));
+    ASSERT_TRUE(
+        land->AddStation(assembly, StationType::Assembly, assembly->GetTrack()->StartPort, false, true));
     LandBlock* headBlock = land->GetBlock(loop[6]);
     Train* train = land->AddTrain(headBlock->GetTrack(), true, true);
     LandBlock* cabinBlock = land->GetBlock(loop[7]);
@@ -355,8 +364,8 @@ TEST_F(LandTest, SmallMapAnswersEveryRegistryAndRule) {
         bool empty;
     };
     const Rule rules[] = {
-        {loop[0], false, false}, {loop[2], false, false}, {loop[6], false, false}, {loop[7], false, false},
-        {loop[9], false, false}, {loop[5], true, false},  {Cell(0, 0), true, true}, {Cell(3, 0), true, true},
+        {loop[0], false, false},  {loop[2], false, false}, {loop[6], false, false},  {loop[7], false, false},
+        {loop[9], false, false},  {loop[5], true, false},  {Cell(0, 0), true, true}, {Cell(3, 0), true, true},
         {Cell(0, 7), true, true},  // hidden, in the editor
     };
     for (const Rule& r : rules) {

@@ -425,7 +425,10 @@ void LandBlock::OnLayerObjectRemove() {
 // ---- whole-map animations ----
 
 glm::vec3 LandBlock::_restWorldPosition() const {
-    glm::vec3 local = transform()->localPosition();
+    // The cell's place in the map, not wherever a move left the block.
+    Land* land = Land::Inst;
+    glm::vec3 local = land && land->HexCalculator ? land->HexCalculator->HexToLocalPosition(Coords)
+                                                  : transform()->localPosition();
     local.z = Level * -LevelHeight;
     engine::Transform* parent = transform()->parent();
     return parent ? parent->TransformPoint(local) : local;

@@ -242,18 +242,28 @@ float ObjectModels::AniDelay(StationType type) {
     if (!Global::Inst) return 0.f;
     const GameGlobalSettingData& s = Global::Inst->settings;
     switch (type) {
-        case StationType::Warehouse: return s.aniDelayWarehouse;
-        case StationType::Scale: return s.aniDelayFactory1;
-        case StationType::Squash: return s.aniDelayFactory2;
-        case StationType::Pull: return s.aniDelayFactory3;
-        case StationType::Polish: return s.aniDelayFactory4;
-        case StationType::Cut: return s.aniDelayFactory5;
-        case StationType::Paint: return s.aniDelayFactory6;
-        case StationType::Subtract: return s.aniDelayFactory7;
+        case StationType::Warehouse:
+            return s.aniDelayWarehouse;
+        case StationType::Scale:
+            return s.aniDelayFactory1;
+        case StationType::Squash:
+            return s.aniDelayFactory2;
+        case StationType::Pull:
+            return s.aniDelayFactory3;
+        case StationType::Polish:
+            return s.aniDelayFactory4;
+        case StationType::Cut:
+            return s.aniDelayFactory5;
+        case StationType::Paint:
+            return s.aniDelayFactory6;
+        case StationType::Subtract:
+            return s.aniDelayFactory7;
         case StationType::Produce:
         case StationType::ProduceA:
-        case StationType::ProduceB: return s.aniDelayManufacture;
-        default: return 0.f;
+        case StationType::ProduceB:
+            return s.aniDelayManufacture;
+        default:
+            return 0.f;
     }
 }
 
@@ -261,18 +271,28 @@ int ObjectModels::AniTriggerGrid(StationType type) {
     if (!Global::Inst) return 0;
     const GameGlobalSettingData& s = Global::Inst->settings;
     switch (type) {
-        case StationType::Warehouse: return s.aniTriggerGridWarehouse;
-        case StationType::Scale: return s.aniTriggerGridFactory1;
-        case StationType::Squash: return s.aniTriggerGridFactory2;
-        case StationType::Pull: return s.aniTriggerGridFactory3;
-        case StationType::Polish: return s.aniTriggerGridFactory4;
-        case StationType::Cut: return s.aniTriggerGridFactory5;
-        case StationType::Paint: return s.aniTriggerGridFactory6;
-        case StationType::Subtract: return s.aniTriggerGridFactory7;
+        case StationType::Warehouse:
+            return s.aniTriggerGridWarehouse;
+        case StationType::Scale:
+            return s.aniTriggerGridFactory1;
+        case StationType::Squash:
+            return s.aniTriggerGridFactory2;
+        case StationType::Pull:
+            return s.aniTriggerGridFactory3;
+        case StationType::Polish:
+            return s.aniTriggerGridFactory4;
+        case StationType::Cut:
+            return s.aniTriggerGridFactory5;
+        case StationType::Paint:
+            return s.aniTriggerGridFactory6;
+        case StationType::Subtract:
+            return s.aniTriggerGridFactory7;
         case StationType::Produce:
         case StationType::ProduceA:
-        case StationType::ProduceB: return s.aniTriggerGridManufacture;
-        default: return 0;
+        case StationType::ProduceB:
+            return s.aniTriggerGridManufacture;
+        default:
+            return 0;
     }
 }
 

@@ -100,7 +100,8 @@ TEST_F(LandTest, OptimizeDropsHiddenPiecesAndNeighboursRefillWhenLowered) {
     LandBlock* b = Block({0, 0}, 3);
     const int levels[6] = {2, 4, 5, 3, 3, 6};
     std::vector<LandBlock*> ns;
-    for (int d = 0; d < 6; ++d) ns.push_back(Block(HexMapTools::HexUtility::GetNeighbour({0, 0}, d), levels[d]));
+    for (int d = 0; d < 6; ++d)
+        ns.push_back(Block(HexMapTools::HexUtility::GetNeighbour({0, 0}, d), levels[d]));
     EXPECT_TRUE(b->Optimize());
     EXPECT_EQ(present(*b), (std::vector<int>{0, 1}));
 
@@ -140,7 +141,8 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
               global->settings.groupColorList[1]);
     t->SetLock(true);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor, LandBlock::LockedColor());
+    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+              LandBlock::LockedColor());
     t->OnLayerObjectRemove();
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
               global->settings.groupColorList[1]);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../LandFixture.h"
+#include "ui/SolutionIcon.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
@@ -89,8 +90,8 @@ TEST_F(Line, FinishedTrackOnlyAtBlockCentres) {
         float traveled;
         bool finished;
     };
-    for (Case c : {Case{0.f, true}, Case{1.f, true}, Case{2.0005f, true}, Case{0.5f, false}, Case{1.5f, false},
-                   Case{1.002f, false}}) {
+    for (Case c : {Case{0.f, true}, Case{1.f, true}, Case{2.0005f, true}, Case{0.5f, false},
+                   Case{1.5f, false}, Case{1.002f, false}}) {
         t->_traveled = c.traveled;
         EXPECT_EQ(t->FinishedTrack(), c.finished) << c.traveled;
     }
