@@ -68,12 +68,12 @@ class Train : public IMapNode, public ISolutionObject {
     bool CanModify() const;
 
     // IMapNode
-    bool IsLoadedFromMap() override { return _loadedFromMap; }
+    bool IsLoadedFromMap() const override { return _loadedFromMap; }
     bool SetLoadedFromMap(bool state) override { return _loadedFromMap = state; }
     void OnRemoveFromMap() override { _loadedFromMap = false; }
 
     // ISolutionObject
-    bool IsInSolution() override { return _isInSolution; }
+    bool IsInSolution() const override { return _isInSolution; }
     void SetInSolution(bool state) override { _isInSolution = state; }
     void ToolMarkSolution() override;
     void ToolUnMarkSolution() override;
