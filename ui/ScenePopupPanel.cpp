@@ -11,9 +11,15 @@ void ScenePopupPanel::Hide() {
     if (_inst) _inst->visible = false;
 }
 
-void ScenePopupPanel::PopEndOfTrack(const glm::vec3& position) { _pop(Label::EndOfTrack, position); }
-void ScenePopupPanel::PopCrash(const glm::vec3& position) { _pop(Label::Crash, position); }
-void ScenePopupPanel::PopTriggerAccident(const glm::vec3& position) { _pop(Label::TriggerAccident, position); }
+void ScenePopupPanel::PopEndOfTrack(const glm::vec3& position) {
+    _pop(Label::EndOfTrack, position);
+}
+void ScenePopupPanel::PopCrash(const glm::vec3& position) {
+    _pop(Label::Crash, position);
+}
+void ScenePopupPanel::PopTriggerAccident(const glm::vec3& position) {
+    _pop(Label::TriggerAccident, position);
+}
 
 void ScenePopupPanel::_pop(Label label, const glm::vec3& position) {
     if (AutomatonSystem::IsGoalFinished()) {
@@ -27,10 +33,17 @@ void ScenePopupPanel::_pop(Label label, const glm::vec3& position) {
         ++_inst->popCount;
     }
     switch (label) {
-        case Label::EndOfTrack: PlatformManager::Vibrate(VibrationType::EndOfTrack); break;
-        case Label::Crash: PlatformManager::Vibrate(VibrationType::Crash); break;
-        case Label::TriggerAccident: PlatformManager::Vibrate(VibrationType::TriggerCrash); break;
-        case Label::None: break;
+        case Label::EndOfTrack:
+            PlatformManager::Vibrate(VibrationType::EndOfTrack);
+            break;
+        case Label::Crash:
+            PlatformManager::Vibrate(VibrationType::Crash);
+            break;
+        case Label::TriggerAccident:
+            PlatformManager::Vibrate(VibrationType::TriggerCrash);
+            break;
+        case Label::None:
+            break;
     }
 }
 

@@ -218,7 +218,9 @@ void AutomatonSystem::Start() {
     if (!_fsmOwner) _fsmOwner = gameObject()->GetComponent<engine::FsmRunner>();
 }
 
-void AutomatonSystem::LateUpdate() { _moveHooks(); }
+void AutomatonSystem::LateUpdate() {
+    _moveHooks();
+}
 
 void AutomatonSystem::OnDestroy() {
     if (Inst == this) Inst = nullptr;
@@ -226,7 +228,9 @@ void AutomatonSystem::OnDestroy() {
 
 // ---- steps
 
-float AutomatonSystem::_step() { return std::min(engine::Time::deltaTime * TickSpeed, 0.5f); }
+float AutomatonSystem::_step() {
+    return std::min(engine::Time::deltaTime * TickSpeed, 0.5f);
+}
 
 int AutomatonSystem::_afterTurnStart(bool stopped, const char* clockTowerError) {
     if (stopped) return IsGoalFinished() ? 1 : 2;
@@ -281,7 +285,9 @@ void AutomatonSystem::_pauseStep() {
         for (auto& train : Land::Inst->TrainList) train->OnAutoPaused();
 }
 
-void AutomatonSystem::_playMusic(const char* name) { AudioManager::SwitchBgm(name); }
+void AutomatonSystem::_playMusic(const char* name) {
+    AudioManager::SwitchBgm(name);
+}
 
 void AutomatonSystem::_moveHooks() {
     if (!Land::Inst) return;
@@ -342,7 +348,8 @@ bool AutomatonSystem::_startTrain(Train& train, bool& stopped) {
     }
     LandBlock* headBlock = headTrack->OnBlock ? headTrack->OnBlock : land.GetBlock(headTrack->Coords);
 
-    if (Station* st = StationOf(headBlock); st && st->IsGate() && !st->HasServingTrain()) st->ServingTrain = &train;
+    if (Station* st = StationOf(headBlock); st && st->IsGate() && !st->HasServingTrain())
+        st->ServingTrain = &train;
     if (atCentres) StationService::PlayEarlyAnimations(land, train);
     if (Station* st = StationOf(headBlock); st && st->IsPaint() && !st->IsServingTrain(&train))
         st->ServingTrain = &train;
@@ -382,7 +389,8 @@ bool AutomatonSystem::_startTrain(Train& train, bool& stopped) {
             TrackObject* pairTrack = pairBlock ? land.GetTrackAt(pairBlock->Coords) : nullptr;
             Station* pair = StationOf(pairBlock);
             if (IsPortalInvalid(land, *st) || !pairTrack || !pair) {
-                Log::Info(Str("[AutomatonSystem] portal at ", nextCell.ToString(), " is invalid or unpaired"));
+                Log::Info(
+                    Str("[AutomatonSystem] portal at ", nextCell.ToString(), " is invalid or unpaired"));
             } else if ((st->Direction == next->Direction) == (entryPort == next->StartPort)) {
                 if (atCentres) {
                     train.PlayEnterPortalAnimation();
@@ -457,7 +465,8 @@ bool AutomatonSystem::_checkCollision() {
             for (TrainPart* part : b->Parts) {
                 if (part == headA || !part->TargetTrack) continue;
                 const glm::vec3 targetA = TrackBlockPos(headA->TargetTrack);
-                if (headB && headA->TargetTrack == headB->CurrTrack && headA->CurrTrack == headB->TargetTrack) {
+                if (headB && headA->TargetTrack == headB->CurrTrack &&
+                    headA->CurrTrack == headB->TargetTrack) {
                     ScenePopupPanel::PopCrash((targetA + TrackBlockPos(part->TargetTrack)) * 0.5f);
                     return true;
                 }
@@ -517,7 +526,8 @@ bool AutomatonSystem::_turnEnd() {
         if (sum == 0) continue;
         for (auto& train : land->TrainList) {
             if (!HasCarOn(*train, block->Coords)) continue;
-            Log::Info(Str("[AutomatonSystem] trigger turned a block under a train at ", block->Coords.ToString()));
+            Log::Info(
+                Str("[AutomatonSystem] trigger turned a block under a train at ", block->Coords.ToString()));
             ScenePopupPanel::PopTriggerAccident(BlockPos(block));
             return false;
         }
@@ -528,7 +538,8 @@ bool AutomatonSystem::_turnEnd() {
 
     for (auto& [cell, trigger] : land->Triggers) {
         if (!trigger || !trigger->ServingTrain) continue;
-        const HexMapTools::HexCoordinates triggerCell = trigger->ParentBlock ? trigger->ParentBlock->Coords : cell;
+        const HexMapTools::HexCoordinates triggerCell =
+            trigger->ParentBlock ? trigger->ParentBlock->Coords : cell;
         if (!HasCarOn(*trigger->ServingTrain, triggerCell)) trigger->ServingTrain = nullptr;
     }
     return true;
@@ -553,7 +564,7 @@ bool AutomatonSystem::_isOnClosedClockTower() {
 }
 
 std::vector<HexMapTools::HexCoordinates> AutomatonSystem::_getTracksAhead(const TrackObject* fromTrack,
-                                                                           bool trainForward, int count) {
+                                                                          bool trainForward, int count) {
     std::vector<HexMapTools::HexCoordinates> cells;
     if (!fromTrack || !Land::Inst) return cells;
     const TrackObject* piece = fromTrack;

@@ -124,7 +124,8 @@ void StationService::ReleaseStations(Land& land) {
             if (st->IsGate()) st->SetCurrentOpenState(false);
             st->SetNoServingTrain();
         }
-        if (st->AnimTriggerByTrain && !HasCarOn(*st->AnimTriggerByTrain, cell)) st->AnimTriggerByTrain = nullptr;
+        if (st->AnimTriggerByTrain && !HasCarOn(*st->AnimTriggerByTrain, cell))
+            st->AnimTriggerByTrain = nullptr;
     }
 }
 
