@@ -27,4 +27,9 @@ void AudioManager::SwitchBgm(const std::string& bgmName) {
     if (_inst) _inst->_currentBgm = bgmName;
 }
 
+// [views] until the audio facade lands.
+void AudioManager::PlaySoundAddToy() {
+    if (_inst) _inst->playedCues.push_back("上缴积木");
+}
+
 }  // namespace TamselPuzzle

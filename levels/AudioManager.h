@@ -28,6 +28,8 @@ class AudioManager : public engine::Component {
 
     std::string _currentBgm;
     bool trainRunningPlaying = false;
+    // [views] the toy-handed-in cue, until the audio facade lands.
+    static void PlaySoundAddToy();
 
     std::vector<std::string> playedCues;
 };

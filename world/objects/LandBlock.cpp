@@ -235,18 +235,28 @@ int LandBlock::GetTrackPortLevel(int port) const {
 
 // ---- earth and water ----
 
+void LandBlock::_replaceTopPiece(const std::string& id, float z) {
+    engine::GameObject*& top = _normalBlockList[0];
+    // The pool would hand the same kind of piece straight back; keep it in place instead.
+    if (top && top->name() == id) {
+        top->transform()->SetLocalPosition({0.f, 0.f, z});
+        top->transform()->SetLocalEulerAngles(kPieceAngles);
+        return;
+    }
+    _despawnPiece(top);
+    top = _spawnPiece(id, modelRootNormal, z);
+}
+
 void LandBlock::_makeEarth() {
     VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     BlockTypeId = 0;
-    _despawnPiece(_normalBlockList[0]);
-    _normalBlockList[0] = _spawnPiece(PoolNameStaticBlock, modelRootNormal, PieceZ(0));
+    _replaceTopPiece(PoolNameStaticBlock, PieceZ(0));
     _freshMaterials();
 }
 
 void LandBlock::_makeWater() {
     BlockTypeId = 1;
-    _despawnPiece(_normalBlockList[0]);
-    _normalBlockList[0] = _spawnPiece(PoolNameLowerBlock, modelRootNormal, 0.f);
+    _replaceTopPiece(PoolNameLowerBlock, 0.f);
     _freshMaterials();
 }
 

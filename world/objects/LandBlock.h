@@ -169,6 +169,7 @@ class LandBlock : public engine::Component, public ILayerObject {
     engine::GameObject* _spawnPiece(const std::string& id, engine::GameObject* root, float z);
     void _despawnPiece(engine::GameObject*& piece);
     void _killTweens();
+    void _replaceTopPiece(const std::string& id, float z);
     void _recheckNeighbours();
     glm::vec3 _restWorldPosition() const;
 
