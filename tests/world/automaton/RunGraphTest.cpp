@@ -5,11 +5,15 @@
 
 #include "RunMapBuilder.h"
 #include "engine/data/Paths.h"
+#include "world/views/Human.h"
+#include "world/views/PortalObject.h"
 
 using namespace TamselPuzzle;
 
 TEST(GraphAssets, EveryGraphValidatesAgainstTheRegisteredCommands) {
     AutomatonSystem::RegisterCommands();
+    PortalObject::RegisterCommands();
+    Human::RegisterCommands();
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::AssetsDir() / "graphs")) {
         if (entry.path().extension() != ".json") continue;

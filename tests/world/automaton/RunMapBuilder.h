@@ -28,6 +28,7 @@
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/ViewModels.h"
 
 class RunTest : public LandTest {
   protected:
@@ -42,6 +43,8 @@ class RunTest : public LandTest {
 
     void SetUp() override {
         LandTest::SetUp();
+        TamselPuzzle::ViewModels::ResetRegistration();
+        TamselPuzzle::ViewModels::RegisterAll();
         AutomatonSystem::RegisterCommands();
         engine::GameObject* ui = engine::GameObject::Create("UI");
         popup = ui->AddComponent<TamselPuzzle::ScenePopupPanel>();
