@@ -101,7 +101,6 @@ void LevelManager::UpdateCurrentSceneResource() {
         if (!station || station->IsEmpty()) continue;
         if (station->IsManufacture()) {
             const Manufacture* view = station->GetManufacture();
-            // [views] the producer view's field is _toyId
             counts[view && view->_toyId != 0 ? ResType::ProduceB : ResType::ProduceA] += 1;
             continue;
         }
