@@ -109,7 +109,9 @@ void ServeWarehouse(Station& st, Train& train, int index) {
 }  // namespace
 
 void StationService::ServeSubtractShops(Land& land) {
-    for (auto& [cell, block] : Land::StationBlocks) {
+    for (auto& entry : Land::StationBlocks) {
+        const HexMapTools::HexCoordinates cell = entry.first;
+        auto* block = entry.second;
         Station* shop = StationOf(block);
         if (!shop || !shop->IsSubtract() || shop->HasServingTrain()) continue;
         const HexMapTools::HexCoordinates far = cell + Station::SubtractShopCoordsList.at(shop->Direction);
