@@ -72,7 +72,6 @@ void AttachObject::RotateTrackStartToPort(int port) {
 
 void AttachObject::_newSolo(const char* pool, AttachObjectType type, const std::string& poolId,
                             int direction) {
-    ObjectModels::RegisterAll();
     // An id outside the pool fails before the present model is removed.
     if (!ModelPool::HasModel(pool, poolId)) {
         throw std::invalid_argument(std::string("pool '") + pool + "' has no model '" + poolId + "'");
