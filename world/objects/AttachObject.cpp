@@ -11,6 +11,7 @@
 #include "world/objects/ModelPool.h"
 #include "world/objects/ObjectModels.h"
 #include "world/objects/TrackObject.h"
+#include "world/views/SoloObject.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -44,6 +45,11 @@ TrackObject* AttachObject::GetTrack() const {
 
 engine::GameObject* AttachObject::GetSoloSceneObject() const {
     return IsSolo() ? _sceneObject.Get() : nullptr;
+}
+
+SoloObject* AttachObject::GetSoloObject() const {
+    engine::GameObject* model = GetSoloSceneObject();
+    return model ? model->GetComponent<SoloObject>() : nullptr;
 }
 
 void AttachObject::Rotate(int offset) {
@@ -98,6 +104,7 @@ void AttachObject::NewCreature(const std::string& poolId, int direction) {
 void AttachObject::RemoveSolo() {
     Removable = true;
     if (!IsSolo()) return;
+    if (SoloObject* view = GetSoloObject()) view->OnLayerObjectRemove();
     engine::GameObject* model = _sceneObject.Get();
     ModelPool::Despawn(model);
     model->transform()->SetLocalScale(glm::vec3(1.f));
