@@ -24,6 +24,7 @@
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/PortalObject.h"
 
 namespace TamselPuzzle {
 
@@ -44,7 +45,7 @@ Land::~Land() = default;
 
 void Land::Awake() {
     Inst = this;
-    WorldModels::RegisterMainModels();
+    WorldModels::RegisterAll();
     TracksFlag.Clear();
     _hexGrid = gameObject()->GetComponent<HexMapTools::HexGrid>();
     if (_hexGrid && !_hexGrid->hexCalculator) {
@@ -392,11 +393,8 @@ void Land::CheckPortalPairNumber() {
     for (const auto& [cell, b] : StationBlocks) {
         if (!b->Station->IsPortal()) continue;
         int g = b->Station->NumberPara1;
-        if (engine::GameObject* model = b->Station->GetStationObject()) {
-            // The portal view's warning mark; the building views show it.
-            if (engine::Transform* mark = model->transform()->FindDeep("ExclamationMark"))
-                mark->gameObject()->SetActive(g >= 0 && g < 5 && tooMany[g]);
-        }
+        if (PortalObject* portal = b->Station->GetPortal())
+            portal->SetExclamationMarkVisible(g >= 0 && g < 5 && tooMany[g]);
     }
 }
 

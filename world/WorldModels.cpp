@@ -3,12 +3,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
+#include "world/objects/ObjectModels.h"
 #include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
+#include "world/views/ViewModels.h"
 
 namespace TamselPuzzle {
 
@@ -87,7 +90,14 @@ engine::GameObject* buildTrainPart() {
 
 }  // namespace
 
-void WorldModels::RegisterMainModels() {
+void WorldModels::RegisterAll() {
+    if (engine::Pools::HasModel(MainPool, "LandBlock")) return;
+    _registerMainModels();
+    ObjectModels::RegisterModels();
+    ViewModels::RegisterModels();
+}
+
+void WorldModels::_registerMainModels() {
     ModelPool::RegisterFactory(MainPool, "LandBlock", buildLandBlock);
     ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameStaticBlock,
                                [] { return buildPiece("Block_stantic", "block_full"); });

@@ -13,6 +13,7 @@
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainModelObject.h"
+#include "world/views/ToyPart.h"
 
 namespace TamselPuzzle {
 
@@ -24,10 +25,14 @@ engine::Routine placeLater(engine::Ref<TrainPart> part, TrackObject* track) {
     if (part && part->StartTrack == track) part->SnapToStartTrackPath();
 }
 
-engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<engine::GameObject> toy, int colorCode) {
-    co_await engine::Seconds(0.3f);
-    if (!part || !toy || part->ToyObject != toy.Get()) co_return;
-    toy->SetName(toy->name().substr(0, toy->name().find('#')) + "#" + std::to_string(colorCode));
+// Runs on the block, so it ends with it; the car may have handed the block on meanwhile.
+engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<ToyPart> toy, int use, int colorCode) {
+    toy->PlayHide();
+    co_await engine::Seconds(ToyPart::ChangeDelay);
+    if (!part || !toy || toy->UseCount() != use || part->ToyObject != toy->gameObject()) co_return;
+    toy->Code.Color = colorCode;
+    toy->PlayShow();
+    toy->UpdatePaintColor();
 }
 
 }  // namespace
@@ -121,23 +126,28 @@ void TrainPart::PlayHideAnimation(float delay) {
 
 // ---- toys ----
 
+ToyPart* TrainPart::GetToy() const {
+    return ToyObject ? ToyObject->GetComponent<ToyPart>() : nullptr;
+}
+
 void TrainPart::DeleteCurrentToy() {
     if (!ToyObject) return;
-    engine::GameObject::Destroy(ToyObject);
+    ToyPart::Remove(ToyObject, true);
     ToyObject = nullptr;
 }
 
 void TrainPart::AddToyBlock(int toyId) {
     DeleteCurrentToy();
-    engine::GameObject* toy = engine::GameObject::Create(toyId == 0 ? "prism" : "pyramid", transform());
+    engine::GameObject* toy = ToyPart::Create(toyId == 0 ? ToySourceType::Prism : ToySourceType::Pyramid);
     AddToyBlock(toy);
+    toy->GetComponent<ToyPart>()->PlayShow();
 }
 
 void TrainPart::AddToyBlock(engine::GameObject* newToy) {
     if (!newToy) return;
     ToyObject = newToy;
     newToy->transform()->SetParent(transform(), false);
-    newToy->transform()->SetLocalPosition({0.f, ToyLoadOffsetY, 0.f});
+    newToy->transform()->SetLocalPosition({0.f, ToyPart::LoadOffsetYOnTrain, 0.f});
     newToy->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
 }
 
@@ -147,14 +157,17 @@ engine::GameObject* TrainPart::TakeToyBlock() {
     return toy;
 }
 
-void TrainPart::PolishToy() {}
+void TrainPart::PolishToy() {
+    if (ToyPart* toy = GetToy()) toy->StartRoutine(toy->PolishLater());
+}
 
 void TrainPart::PaintToyBlockNow(int colorCode) {
     if (colorCode < 0 || colorCode > 3)
         throw ArgumentOutOfRangeError("colorCode", "paint colour outside 0..3");
-    if (!ToyObject) return;
-    StartRoutine(
-        paintLater(engine::Ref<TrainPart>(this), engine::Ref<engine::GameObject>(ToyObject), colorCode));
+    ToyPart* toy = GetToy();
+    if (!toy) return;
+    toy->StartRoutine(
+        paintLater(engine::Ref<TrainPart>(this), engine::Ref<ToyPart>(toy), toy->UseCount(), colorCode));
 }
 
 // ---- removal ----
@@ -167,7 +180,10 @@ void TrainPart::Remove() {
     SetSelect(false);
     SetLock(false);
     (void)model;
-    DeleteCurrentToy();
+    // Every block under the car goes back now, one still hiding too: the pooled car keeps none.
+    ToyObject = nullptr;
+    for (ToyPart* toy : gameObject()->GetComponentsInChildren<ToyPart>(true))
+        ToyPart::Remove(toy->gameObject(), false);
     if (_model) WorldModels::Despawn(WorldModels::MainPool, _model);
     WorldModels::Despawn(WorldModels::MainPool, gameObject());
     transform()->SetLocalScale({1.f, 1.f, 1.f});

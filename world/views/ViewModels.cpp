@@ -12,6 +12,7 @@
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
+#include "world/objects/Station.h"
 #include "world/objects/ToyCodeTable.h"
 #include "world/views/AssemblyFactory.h"
 #include "world/views/ClockTower.h"
@@ -32,8 +33,6 @@ using engine::GameObject;
 using engine::Transform;
 
 namespace {
-
-bool g_registered = false;
 
 // Block sizes of the toy models: a hex prism of radius 0.25, 0.2 high at normal height.
 constexpr float ToyRadius = 0.25f;
@@ -159,9 +158,7 @@ std::vector<GameObject*> VisibleParts(GameObject* model) {
 
 }  // namespace
 
-void ViewModels::RegisterAll() {
-    if (g_registered) return;
-    g_registered = true;
+void ViewModels::RegisterModels() {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
     ModelPool::RegisterFactory(ToyPart::PoolName, ToyPart::ObjectName,
@@ -173,10 +170,20 @@ void ViewModels::RegisterAll() {
     }
     ModelPool::RegisterFactory("Main", ToyFinishEffect::ObjectName,
                                [] { return BuildToyFinishEffect(ModelPool::Group("Main")); });
-}
-
-void ViewModels::ResetRegistration() {
-    g_registered = false;
+    for (int kind = 1; kind <= 15; ++kind) {
+        const std::string& id = Station::GetPoolId(static_cast<StationType>(kind));
+        ModelPool::RegisterModel("Main", id,
+                                 [id](Transform* group) { return BuildBuildingModel(id, group); });
+    }
+    auto solos = [](const char* pool, const std::string& prefix, int count) {
+        for (int i = 1; i <= count; ++i) {
+            const std::string id = prefix + std::to_string(i);
+            ModelPool::RegisterModel(pool, id, [id](Transform* group) { return BuildSoloModel(id, group); });
+        }
+    };
+    solos("Village", "village", 23);
+    solos("Creature", "creature", 12);
+    solos("Creature", "creature_human", 4);
 }
 
 std::shared_ptr<const engine::FsmGraph> ViewModels::PortalGraph() {

@@ -19,7 +19,6 @@ class ObjectsTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ModelPool::Clear();
         LevelManager::Mode = LevelEditorMode::Editor;
         EditorCore::TestMode = false;
         LevelManager::ResetTables();

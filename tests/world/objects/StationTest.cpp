@@ -6,7 +6,7 @@
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelRenderer.h"
-#include "world/objects/ObjectModels.h"
+#include "world/views/Factory.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -123,10 +123,10 @@ TEST_F(StationTest, PlacingSetsDesignedAndRunningState) {
     EXPECT_EQ(s.NumberPara1, 0);  // the clock tower's period went with its model
     EXPECT_FALSE(s.OpenState);
     EXPECT_FALSE(s.CurrentOpenState);
-    EXPECT_FALSE(ObjectModels::DoorsOpen(s.GetStationObject()));
+    EXPECT_FALSE(s.GetFactory()->_animator->GetBool("isOpen"));
     s.EditorSetOpen(true);
     EXPECT_TRUE(s.CurrentOpenState);
-    EXPECT_TRUE(ObjectModels::DoorsOpen(s.GetStationObject()));
+    EXPECT_TRUE(s.GetFactory()->_animator->GetBool("isOpen"));
 
     s.SetCurrentOpenState(false);
     s.TickCounter = 7;
