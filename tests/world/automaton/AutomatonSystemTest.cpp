@@ -29,6 +29,17 @@ TEST_F(RunTest, PollTimingHalfTurnAtExactlyHalfAndTurnEndAboveOne) {
     EXPECT_EQ(HeadCell(0), (Cell{2, 0}));
 }
 
+// The collision check runs at the poll that brings the phase to exactly 0.5, not one later.
+TEST_F(RunTest, CollisionFoundAtThePollReachingExactlyHalf) {
+    Row(0, "=>=<=");
+    EXPECT_EQ(Start(), 3);
+    const float dt = 1.f / 32.f;
+    std::vector<int> codes;
+    for (int i = 0; i < 4; ++i) codes.push_back(Poll1(dt));
+    EXPECT_EQ(codes, (std::vector<int>{0, 0, 0, 2}));
+    EXPECT_EQ(automaton->_tickProgress, 0.5f);
+}
+
 TEST_F(RunTest, TrainMovesHalfABlockPerTurnAndCabinsFollow) {
     Row(0, "oo>======");
     EXPECT_EQ(Start(), 3);
@@ -207,6 +218,15 @@ TEST_F(RunTest, InvalidPortalIsCrossedAsTrack) {
     EXPECT_EQ(Start(), 3);
     EXPECT_EQ(Turns(4), std::vector<int>(4, 3));
     EXPECT_EQ(HeadCell(0), (Cell{3, 0}));
+}
+
+TEST_F(RunTest, UnpairedPortalIsCrossedAsTrack) {
+    Row(0, "=>===");
+    Portal({2, 0}, 1);  // alone in its group
+    EXPECT_EQ(Start(), 3);
+    EXPECT_EQ(Turns(4), std::vector<int>(4, 3));
+    EXPECT_EQ(HeadCell(0), (Cell{3, 0}));
+    EXPECT_TRUE(log.Contains("is invalid or unpaired"));
 }
 
 TEST_F(RunTest, TriggerTurnsABlockUnderATrainIntoAnAccident) {

@@ -116,8 +116,8 @@ TEST_F(ServiceTest, ShopsChangeTheBlocksTheyAcceptAndLeaveTheOthers) {
         {"cut, already cut", StationType::Cut, Code(ToySourceType::Pyramid, 0, true), false, nullptr},
         {"polish", StationType::Polish, Code(ToySourceType::Prism), true,
          [](const ToyCode& c) { return c.Polished; }},
-        {"polish, already polished", StationType::Polish,
-         ToyCode::FromPoolId("prism_200", 0), false, nullptr},
+        {"polish, already polished", StationType::Polish, ToyCode::FromPoolId("prism_200", 0), false,
+         nullptr},
     };
     const int n = static_cast<int>(std::size(cases));
     std::vector<Station*> shops;
@@ -225,4 +225,32 @@ TEST_F(ServiceTest, FinalTopThatMatchesNoGoalCountsNothing) {
     EXPECT_FALSE(TrainAt(0)->Parts[1]->HasToy());  // taken by the building
     EXPECT_EQ(automaton->GoalList.GetFinishNumber(0), 0);
     EXPECT_FALSE(AutomatonSystem::IsGoalFinished());
+}
+
+// A goal counted at a turn start is reported at that turn's end, or at once when a train stops at the same
+// turn start.
+TEST_F(ServiceTest, GoalCountedAtATurnStartIsReportedAtTheTurnEndOrWithAStop) {
+    for (bool deadEnd : {false, true}) {
+        SCOPED_TRACE(deadEnd);
+        land->Reset();
+        Row(0, deadEnd ? "o>" : "o>===");
+        Station* assembly = Build({0, 0}, StationType::Assembly);
+        ViewModels::AttachBuildingViews(assembly->GetStationObject(), "assembly");
+        ToyCodeStack goal;
+        goal.Add(ToyCode(ToySourceType::Pyramid));
+        const ToyCodeStack goals[] = {goal};
+        const int targets[] = {1};
+        automaton->GoalList.Fill(goals, targets);
+        AutomatonSystem::NC_Go_Running();
+        Load(0, 1, Code(ToySourceType::Pyramid));
+        if (deadEnd) {
+            EXPECT_EQ(Run0(), 1);
+        } else {
+            EXPECT_EQ(Run0(), 3);
+            EXPECT_TRUE(AutomatonSystem::IsGoalFinished());
+            EXPECT_EQ(Turn(), 1);
+        }
+        EXPECT_EQ(popup->popCount, 0);  // no end-of-track pop-up once the goals are met
+        AutomatonSystem::NC_Go_Stop();
+    }
 }
