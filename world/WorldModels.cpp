@@ -53,6 +53,8 @@ engine::GameObject* buildPiece(const char* id, const char* mesh) {
 
 engine::GameObject* buildCar(const char* id, bool head) {
     engine::GameObject* root = engine::GameObject::Create(id);
+    // Inactive until the pool hands it out, so the model takes its own materials once the parts exist.
+    root->SetActive(false);
     auto* model = root->AddComponent<TrainModelObject>();
     model->modelList.push_back(meshPart(root, "body", head ? "train_head" : "train_cabin", "matTrain")
                                    ->GetComponent<ModelRenderer>());

@@ -166,7 +166,8 @@ void TrainPart::Remove() {
     MasterTrain = nullptr;
     SetSelect(false);
     SetLock(false);
-    (void)model;
+    // The pooled model must not come back to its next car with the locked look.
+    if (model) model->SetLock(false);
     DeleteCurrentToy();
     if (_model) WorldModels::Despawn(WorldModels::MainPool, _model);
     WorldModels::Despawn(WorldModels::MainPool, gameObject());

@@ -3,8 +3,10 @@
 
 #include "../LandFixture.h"
 #include "ui/SolutionIcon.h"
+#include "world/objects/ModelRenderer.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
+#include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
 
 using namespace TamselPuzzle;
@@ -117,4 +119,21 @@ TEST_F(Line, MapTrainsAreFixedOutsideThePlainEditor) {
     EXPECT_TRUE(t->Parts[0]->solutionIcon->IsShown());
     land->RemoveTrain(t, false);
     EXPECT_TRUE(land->TrainList.empty());
+}
+
+TEST_F(Line, LockLookComesOffAndAReusedCarIsNotLocked) {
+    Train* t = land->AddTrain(tracks[0], true, false);
+    TrainPart* head = t->Parts[0];
+    ModelRenderer* body = head->_trainModel->modelList.at(0);
+    const std::string own = body->material;
+    head->SetLock(true);
+    EXPECT_NE(body->material, own);
+    head->SetLock(false);
+    EXPECT_EQ(body->material, own);
+
+    // Removed while locked: the model goes back to the pool with its own look.
+    head->SetLock(true);
+    land->RemoveTrain(t, false);
+    Train* again = land->AddTrain(tracks[1], true, false);
+    EXPECT_EQ(again->Parts[0]->_trainModel->modelList.at(0)->material, own);
 }
