@@ -714,13 +714,13 @@ float Land::MakeAllObjectDisappear() {
     int n = 0;
     for (const auto& [cell, b] : Blocks) {
         if (!b->Visible) continue;
+        b->Disappear(0.5f, a + engine::Random::Range(0.f, BlockAppearMaxRandom));
+        ++n;
+        a += 0.001f;
         if (n >= 4001) {
             engine::Log::Info("to many blocks, no more animation");
             break;
         }
-        b->Disappear(0.5f, a + engine::Random::Range(0.f, BlockAppearMaxRandom));
-        ++n;
-        a += 0.001f;
     }
     float t3 = a + 0.5f + 0.3f;
     return t1 + t2 + t3;

@@ -235,6 +235,18 @@ TEST_F(LandTest, SinkingIsCappedAt4001Blocks) {
     EXPECT_EQ(sinking, 4001);
 }
 
+TEST_F(LandTest, SinkingExactly4001BlocksStillWritesTheCapLine) {
+    for (int r = 0; r < 45 && land->Blocks.Count() < 4001; ++r) {
+        for (const Cell& c : HexUtility::GetRing({0, 0}, r)) {
+            if (land->Blocks.Count() == 4001) break;
+            land->AddNewBlock(c, true);
+        }
+    }
+    ASSERT_EQ(land->Blocks.Count(), 4001);
+    land->MakeAllObjectDisappear();
+    EXPECT_EQ(log.Count("to many blocks, no more animation"), 1);
+}
+
 TEST_F(LandTest, ResetEmptiesEveryRegistry) {
     LandBlock* a = Block({0, 0});
     LandBlock* b = Block({1, 0});
