@@ -40,7 +40,7 @@ engine::GameObject* buildLandBlock() {
     child(visible, "modelRootNormal");
     child(visible, "modelRootMovable")->SetActive(false);
     child(visible, "baseModelRoot");
-    root->AddComponent<LandBlock>();
+    root->AddComponent<LandBlock>()->highlightObject = root;
     return root;
 }
 

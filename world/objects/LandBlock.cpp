@@ -40,11 +40,17 @@ void checkGroup(int groupIndex) {
 LandBlock::LandBlock() : AttachObject(std::make_unique<TamselPuzzle::AttachObject>(this)) {}
 LandBlock::~LandBlock() = default;
 
+namespace {
+glm::vec4 toColor(const std::array<std::uint8_t, 4>& c) {
+    return glm::vec4(c[0], c[1], c[2], c[3]) / 255.f;
+}
+}  // namespace
+
 glm::vec4 LandBlock::LockedColor() {
-    return glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f;
+    return toColor(_lockedColor);
 }
 glm::vec4 LandBlock::SelectedColor() {
-    return glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f;
+    return toColor(_selectedColor);
 }
 
 void LandBlock::Awake() {

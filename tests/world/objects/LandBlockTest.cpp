@@ -142,7 +142,11 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
               global->settings.groupColorList[1]);
     t->SetLock(true);
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
-              LandBlock::LockedColor());
+              glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f);
+    t->SetSelect(true);
+    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+              glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f);
+    EXPECT_EQ(t->highlightObject, t->gameObject());
     t->OnLayerObjectRemove();
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
               global->settings.groupColorList[1]);
