@@ -519,7 +519,7 @@ void Land::_fixTrackHeight(const Coords& coords, int connectPort, int connectLev
 TriggerObject* Land::AddTrigger(LandBlock* block, int step, bool, bool forward) {
     if (!block || !block->HasTrack())
         throw std::invalid_argument("Land.AddTrigger: the block holds no track");
-    if (step < 1 || step > 3) throw std::out_of_range("Land.AddTrigger: step outside 1..3");
+    if (step < 1 || step > 3) throw ArgumentOutOfRangeError("step", "turn step outside 1..3");
     if (Triggers.ContainsKey(block->Coords))
         throw std::invalid_argument("Land.AddTrigger: the cell holds a trigger already");
     TriggerObject* t = TriggerObject::Create(block, step, forward);

@@ -5,6 +5,7 @@
 
 #include "LandFixture.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
@@ -169,6 +170,10 @@ TEST_F(LandTest, TriggerSurvivesATrackChangeAndBlocksTheTurnFlag) {
     TriggerObject* t = land->AddTrigger(b, 3, false, false);
     t->SetGroup(4);
     EXPECT_THROW(land->AddTrigger(b, 1, false, true), std::invalid_argument);
+    LandBlock* other = Block({0, 2});
+    land->OverwriteTrack(other, TrackType::Straight, false, false);
+    for (int step : {0, 4}) EXPECT_THROW(land->AddTrigger(other, step, false, true), ArgumentOutOfRangeError);
+    EXPECT_FALSE(land->HasTrigger(other));
 
     TrackObject* changed = land->ChangeTrack(b, TrackType::Conner, false);
     ASSERT_NE(changed, nullptr);

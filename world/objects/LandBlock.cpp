@@ -18,6 +18,7 @@
 #include "world/Port.h"
 #include "world/WorldModels.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
@@ -33,7 +34,7 @@ const char* const kPaintColor = "_PaintColor";
 const char* const kEmissionColor = "_EmissionColor";
 
 void checkGroup(int groupIndex) {
-    if (groupIndex < 1 || groupIndex > 5) throw std::out_of_range("LandBlock: groupIndex outside 1..5");
+    if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "world/Port.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
@@ -150,7 +151,8 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
     t->OnLayerObjectRemove();
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
               global->settings.groupColorList[1]);
-    EXPECT_THROW(t->SetRotatable(6), std::out_of_range);
+    EXPECT_THROW(t->SetRotatable(6), ArgumentOutOfRangeError);
+    EXPECT_THROW(t->SetRotatable(0), ArgumentOutOfRangeError);
     t->SetNotRotatable();
     EXPECT_EQ(t->_rotateTransform, nullptr);
     EXPECT_EQ(t->LogicGroup, 1);
