@@ -137,3 +137,24 @@ TEST_F(Line, LockLookComesOffAndAReusedCarIsNotLocked) {
     Train* again = land->AddTrain(tracks[1], true, false);
     EXPECT_EQ(again->Parts[0]->_trainModel->modelList.at(0)->material, own);
 }
+
+TEST_F(Line, CouplingRopeShowsBetweenCarsAtRest) {
+    Train* t = land->AddTrain(tracks[0], true, false);
+    t->ChangePartNumberWithTracks(1, {tracks[1]}, 4);
+    Frames(4);
+    TrainModelObject* cabin = t->Parts[1]->_trainModel;
+    EXPECT_NEAR(glm::distance(cabin->hookTargetObject->transform()->position(),
+                              t->Parts[0]->TailHookObject->transform()->position()),
+                0.f, 1e-5f);
+    float d = glm::distance(cabin->stretchStart->transform()->position(),
+                            cabin->stretchEnd->transform()->position());
+    ASSERT_LE(d, TrainModelObject::RopeHideDistance);
+    EXPECT_NEAR(cabin->stretchStart->transform()->localScale().z, d / TrainModelObject::RopeUnitLength,
+                1e-4f);
+
+    // Pulled apart, the rope hides.
+    cabin->hookTargetObject->transform()->SetPosition(t->Parts[0]->transform()->position() +
+                                                      glm::vec3(-1.f, 0.f, 0.f));
+    Frames(1);
+    EXPECT_EQ(cabin->stretchStart->transform()->localScale(), glm::vec3(0.f));
+}
