@@ -293,6 +293,8 @@ bool LandBlock::HasSoloObject() const {
 }
 
 void LandBlock::RotateRouteStartToPort(int port) {
+    // A stored port outside 0..5 would otherwise wrap into a valid one.
+    if (port < 0 || port > 5) throw ArgumentOutOfRangeError("port", "port outside 0..5");
     AttachObject->RotateTrackStartToPort((port - Direction + 6) % 6);
 }
 

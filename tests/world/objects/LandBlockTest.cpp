@@ -213,6 +213,10 @@ TEST_F(LandTest, DirectionOffsetsTurnTheAttachmentAndResetTurnsBack) {
     EXPECT_EQ(b->Direction, 0);
     EXPECT_EQ(t->StartPort, 1);
     EXPECT_NEAR(std::abs(b->rotationObject->transform()->localRotation().w), 1.f, 1e-5f);
+    b->RotateRouteStartToPort(3);
+    EXPECT_EQ(t->StartPort, 3);
+    for (int port : {-1, 6, 9}) EXPECT_THROW(b->RotateRouteStartToPort(port), ArgumentOutOfRangeError);
+    EXPECT_EQ(t->StartPort, 3);
 }
 
 TEST_F(LandTest, AReusedBlockEndsAtItsRestingHeight) {
