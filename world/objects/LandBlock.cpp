@@ -171,7 +171,15 @@ void LandBlock::_recheckNeighbours() {
     if (!land) return;
     for (const auto& n : HexMapTools::HexUtility::GetNeighbours(Coords)) {
         LandBlock* b = land->GetBlock(n);
-        if (b && b != this && b->_initialised) b->CheckLevel(b->Level);
+        if (!b || b == this || !b->_initialised) continue;
+        // Only a side that lost pieces; a complete column keeps its base where its last raise put it.
+        const Column& col = b->ActiveColumn();
+        for (int k = 0; k <= b->Level; ++k) {
+            if (!col[k]) {
+                b->CheckLevel(b->Level);
+                break;
+            }
+        }
     }
 }
 

@@ -124,6 +124,12 @@ TEST_F(LandTest, HidingANeighbourRefillsTheSide) {
     EXPECT_EQ(present(*b), (std::vector<int>{0}));
     ns[3]->SetVisible(false);
     EXPECT_EQ(present(*b), (std::vector<int>{0, 1, 2}));
+
+    // A neighbour with a whole column keeps its base where its last raise put it.
+    ns[0]->SetLevelAndHeight(5);
+    ns[0]->SetLevelAndHeight(1);
+    ns[1]->SetVisible(false);
+    EXPECT_FLOAT_EQ(baseZ(*ns[0]), 2.4f);
 }
 
 TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
