@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene3d/Camera.h"
 #include "levels/Global.h"
 #include "levels/SettingsAsset.h"
 #include "world/objects/ModelRenderer.h"
@@ -43,6 +44,8 @@ bool Environment::LoadPresets() {
             engine::Str("settings/EnvironmentPreset_", EnvTypeName(t), ".json"));
         for (const auto& e : loaded.errors) engine::Log::Error(e);
         ok = ok && loaded.Ok();
+        // An asset that is missing or not JSON gives no preset, so SetEnv reports it and changes nothing.
+        if (!loaded.parsed) continue;
         _presets[t] = loaded.value;
         presetEntries.push_back({t, std::move(loaded.value)});
     }
@@ -63,8 +66,10 @@ void Environment::SetEnv(EnvType newType) {
     if (!preset) return;
     Environment& env = *Inst;
     if (env.snow) env.snow->SetActive(newType == EnvType::Snow);
-    if (env.postProcessVolume) *env.postProcessVolume = preset->postProcess;
-    SkyBoxMaterial = preset->skyBoxMaterial;
+    if (engine::Camera::main()) {
+        if (env.postProcessVolume) *env.postProcessVolume = preset->postProcess;
+        SkyBoxMaterial = preset->skyBoxMaterial;
+    }
     for (std::size_t i = 0; i < env.landMaterials.size(); ++i) {
         // A preset with fewer textures than land materials is a content fault; the rest keep theirs.
         if (i >= preset->landTextures.size()) {

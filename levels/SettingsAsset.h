@@ -21,6 +21,7 @@ template <typename T>
 struct SettingsLoadResult {
     T value{};
     std::vector<std::string> errors;
+    bool parsed = false;  // the asset was found and is JSON: `value` holds what it says
     bool Ok() const { return errors.empty(); }
 };
 
@@ -34,6 +35,7 @@ class SettingsAsset {
             out.errors.push_back(parsed.error);
             return out;
         }
+        out.parsed = true;
         engine::Json::Reader r(parsed.value, std::string(name));
         out.value = T::Read(r);
         out.errors = r.Errors();

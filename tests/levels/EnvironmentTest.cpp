@@ -3,6 +3,8 @@
 
 #include "EngineFixture.h"
 #include "engine/core/QualitySettings.h"
+#include "engine/data/Assets.h"
+#include "engine/scene3d/Camera.h"
 #include "levels/Environment.h"
 #include "levels/Global.h"
 #include "world/objects/ModelRenderer.h"
@@ -21,6 +23,7 @@ class EnvironmentTest : public EngineTest {
         Environment::CurrentEnvType = EnvType::Normal;
         Environment::BlockTextureChanged = nullptr;
         engine::QualitySettings::level = 0;
+        engine::Assets::ClearOverrides();
         EngineTest::TearDown();
     }
     Environment* Make(std::vector<EnvironmentPresetEntry> entries) {
@@ -31,6 +34,7 @@ class EnvironmentTest : public EngineTest {
         go->SetActive(true);
         return env;
     }
+    static void MakeCamera() { engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>(); }
 };
 }  // namespace
 
@@ -43,6 +47,7 @@ TEST_F(EnvironmentTest, LaterEntryWinsAndEmptyEntriesAreSkipped) {
 }
 
 TEST_F(EnvironmentTest, SetEnvWithAMissingPresetLogsAndChangesNothing) {
+    MakeCamera();
     auto* env = Make({{EnvType::Normal, Preset("n")}});
     auto* snow = engine::GameObject::Create("Snow");
     env->snow = snow;
@@ -60,6 +65,7 @@ TEST_F(EnvironmentTest, SetEnvAppliesThePresetToEveryTarget) {
     auto* global = go->AddComponent<Global>();
     global->assets.materials = {{"matBlockEarth0", glm::vec4(1.f), "old0"},
                                 {"matBlockEarth1", glm::vec4(1.f), "old1"}};
+    MakeCamera();
     auto* env = Make({{EnvType::Normal, Preset("n")}, {EnvType::Snow, Preset("s")}});
     auto* snow = engine::GameObject::Create("Snow");
     std::string profile;
@@ -93,4 +99,31 @@ TEST_F(EnvironmentTest, ShippedPresetsLoad) {
         ASSERT_NE(Environment::GetPreset(t), nullptr);
         EXPECT_EQ(Environment::GetPreset(t)->landTextures.size(), 3u);
     }
+}
+
+TEST_F(EnvironmentTest, WithoutACameraTheSkyAndEffectsStayButTheLandChanges) {
+    auto* env = Make({{EnvType::Snow, Preset("s")}});
+    std::string profile = "before";
+    env->postProcessVolume = &profile;
+    env->landMaterials = {"matBlockEarth0"};
+    Environment::SkyBoxMaterial = "sky_before";
+    std::vector<std::pair<int, std::string>> blocks;
+    Environment::BlockTextureChanged = [&](int slot, const std::string& t) { blocks.emplace_back(slot, t); };
+    Environment::SetEnv(EnvType::Snow);
+    EXPECT_EQ(Environment::CurrentEnvType, EnvType::Snow);
+    EXPECT_EQ(profile, "before");
+    EXPECT_EQ(Environment::SkyBoxMaterial, "sky_before");
+    EXPECT_EQ(blocks, (std::vector<std::pair<int, std::string>>{{0, "land0_s"}}));
+}
+
+TEST_F(EnvironmentTest, APresetAssetThatDoesNotParseIsAMissingPreset) {
+    engine::Assets::SetOverride("settings/EnvironmentPreset_Sand.json", std::string_view("{ not json"));
+    auto* env = Make({});
+    EXPECT_FALSE(env->LoadPresets());
+    EXPECT_NE(Environment::GetPreset(EnvType::Snow), nullptr);
+    Environment::SetEnv(EnvType::Snow);
+    Environment::SetEnv(EnvType::Sand);
+    EXPECT_TRUE(log.Contains("[Environment] Missing preset for env type: Sand"));
+    EXPECT_EQ(Environment::CurrentEnvType, EnvType::Snow);
+    ExpectErrorsAndClear(2);
 }
