@@ -24,6 +24,7 @@
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/PortalObject.h"
 
 namespace TamselPuzzle {
 
@@ -393,9 +394,8 @@ void Land::CheckPortalPairNumber() {
         if (!b->Station->IsPortal()) continue;
         int g = b->Station->NumberPara1;
         if (engine::GameObject* model = b->Station->GetStationObject()) {
-            // The portal view's warning mark; the building views show it.
-            if (engine::Transform* mark = model->transform()->FindDeep("ExclamationMark"))
-                mark->gameObject()->SetActive(g >= 0 && g < 5 && tooMany[g]);
+            if (auto* portal = model->GetComponentInChildren<PortalObject>(true))
+                portal->SetExclamationMarkVisible(g >= 0 && g < 5 && tooMany[g]);
         }
     }
 }

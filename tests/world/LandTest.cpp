@@ -12,6 +12,8 @@
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/PortalObject.h"
+#include "world/views/ViewModels.h"
 
 using namespace TamselPuzzle;
 using HexMapTools::HexUtility;
@@ -160,7 +162,21 @@ TEST_F(LandTest, PortalPairs) {
     LandBlock* lone = Block({0, 4});
     land->BuildPortal(lone, 0, 3, false);
     EXPECT_EQ(land->GetPairPortalBlock(lone), nullptr);
+    LandBlock* pair[2] = {Block({0, 6}), Block({2, 6})};
+    for (LandBlock* b : pair) land->BuildPortal(b, 0, 2, false);
+
+    // Three in a group warn on all three; a pair and a lone portal do not.
+    auto mark = [](LandBlock* b) {
+        engine::GameObject* model = b->Station->GetStationObject();
+        ViewModels::AttachBuildingViews(model, "Portal");
+        return model->GetComponentInChildren<PortalObject>(true);
+    };
+    std::vector<PortalObject*> crowded, fine;
+    for (LandBlock* b : portals) crowded.push_back(mark(b));
+    for (LandBlock* b : {lone, pair[0], pair[1]}) fine.push_back(mark(b));
     land->CheckPortalPairNumber();
+    for (PortalObject* p : crowded) EXPECT_TRUE(p->exclamationMark->activeSelf());
+    for (PortalObject* p : fine) EXPECT_FALSE(p->exclamationMark->activeSelf());
 }
 
 TEST_F(LandTest, TriggerSurvivesATrackChangeAndBlocksTheTurnFlag) {

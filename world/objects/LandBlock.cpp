@@ -25,6 +25,7 @@
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/StationObject.h"
 
 namespace TamselPuzzle {
 
@@ -479,9 +480,8 @@ void LandBlock::Disappear(float duration, float delay) {
         if (Train* train = land->GetTrainAt(Coords)) train->ToolUnMarkSolution();
         if (land->HasTrigger(this)) land->GetTrigger(Coords)->ToolUnMarkSolution();
     }
-    // The building view's mark (the views come with their own issue; the icon is all they show here).
     if (engine::GameObject* model = Station->GetStationObject()) {
-        if (auto* icon = model->GetComponentInChildren<SolutionIcon>(true)) icon->Hide();
+        if (auto* view = model->GetComponentInChildren<StationObject>(true)) view->ToolUnMarkSolution();
     }
     _moveTween.Kill();
     glm::vec3 rest = _restWorldPosition();

@@ -8,6 +8,8 @@
 #include "world/objects/Train.h"
 #include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
+#include "world/views/ToyPart.h"
+#include "world/views/ViewModels.h"
 
 using namespace TamselPuzzle;
 
@@ -157,4 +159,35 @@ TEST_F(Line, CouplingRopeShowsBetweenCarsAtRest) {
                                                       glm::vec3(-1.f, 0.f, 0.f));
     Frames(1);
     EXPECT_EQ(cabin->stretchStart->transform()->localScale(), glm::vec3(0.f));
+}
+
+TEST_F(Line, CarriedToysArePaintedPolishedAndGoBackToTheirPool) {
+    ViewModels::ResetRegistration();
+    ViewModels::RegisterAll();
+    global->settings.paintColorList = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    TrainPart* car = land->AddTrain(tracks[0], true, false)->Parts[0];
+    car->PaintToyBlockNow(2);  // nothing carried: nothing happens
+    EXPECT_FALSE(car->HasToy());
+
+    car->AddToyBlock(1);
+    ASSERT_TRUE(car->HasToy());
+    ToyPart* toy = car->GetToy()->GetComponent<ToyPart>();
+    ASSERT_NE(toy, nullptr);
+    EXPECT_TRUE(toy->Code.IsPyramid());
+    EXPECT_FLOAT_EQ(car->GetToy()->transform()->localPosition().y, ToyPart::LoadOffsetYOnTrain);
+
+    car->PaintToyBlockNow(2);
+    Frames(12);
+    EXPECT_EQ(toy->Code.Color, 0);  // still hidden
+    Frames(12);
+    EXPECT_EQ(toy->Code.Color, 2);
+
+    car->PolishToy();
+    Frames(30);
+    EXPECT_TRUE(toy->Code.Polished);
+
+    car->DeleteCurrentToy();
+    EXPECT_FALSE(car->HasToy());
+    Frames(30);
+    EXPECT_TRUE(toy->IsInPool());
 }
