@@ -18,12 +18,14 @@
 #include "world/Port.h"
 #include "world/WorldModels.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/StationObject.h"
 
 namespace TamselPuzzle {
 
@@ -33,18 +35,24 @@ const char* const kPaintColor = "_PaintColor";
 const char* const kEmissionColor = "_EmissionColor";
 
 void checkGroup(int groupIndex) {
-    if (groupIndex < 1 || groupIndex > 5) throw std::out_of_range("LandBlock: groupIndex outside 1..5");
+    if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
 }
 }  // namespace
 
 LandBlock::LandBlock() : AttachObject(std::make_unique<TamselPuzzle::AttachObject>(this)) {}
 LandBlock::~LandBlock() = default;
 
+namespace {
+glm::vec4 toColor(const std::array<std::uint8_t, 4>& c) {
+    return glm::vec4(c[0], c[1], c[2], c[3]) / 255.f;
+}
+}  // namespace
+
 glm::vec4 LandBlock::LockedColor() {
-    return glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f;
+    return toColor(_lockedColor);
 }
 glm::vec4 LandBlock::SelectedColor() {
-    return glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f;
+    return toColor(_selectedColor);
 }
 
 void LandBlock::Awake() {
@@ -164,7 +172,15 @@ void LandBlock::_recheckNeighbours() {
     if (!land) return;
     for (const auto& n : HexMapTools::HexUtility::GetNeighbours(Coords)) {
         LandBlock* b = land->GetBlock(n);
-        if (b && b != this && b->_initialised) b->CheckLevel(b->Level);
+        if (!b || b == this || !b->_initialised) continue;
+        // Only a side that lost pieces; a complete column keeps its base where its last raise put it.
+        const Column& col = b->ActiveColumn();
+        for (int k = 0; k <= b->Level; ++k) {
+            if (!col[k]) {
+                b->CheckLevel(b->Level);
+                break;
+            }
+        }
     }
 }
 
@@ -286,6 +302,8 @@ bool LandBlock::HasSoloObject() const {
 }
 
 void LandBlock::RotateRouteStartToPort(int port) {
+    // A stored port outside 0..5 would otherwise wrap into a valid one.
+    if (port < 0 || port > 5) throw ArgumentOutOfRangeError("port", "port outside 0..5");
     AttachObject->RotateTrackStartToPort((port - Direction + 6) % 6);
 }
 
@@ -462,9 +480,8 @@ void LandBlock::Disappear(float duration, float delay) {
         if (Train* train = land->GetTrainAt(Coords)) train->ToolUnMarkSolution();
         if (land->HasTrigger(this)) land->GetTrigger(Coords)->ToolUnMarkSolution();
     }
-    // The building view's mark (the views come with their own issue; the icon is all they show here).
     if (engine::GameObject* model = Station->GetStationObject()) {
-        if (auto* icon = model->GetComponentInChildren<SolutionIcon>(true)) icon->Hide();
+        if (auto* view = model->GetComponentInChildren<StationObject>(true)) view->ToolUnMarkSolution();
     }
     _moveTween.Kill();
     glm::vec3 rest = _restWorldPosition();

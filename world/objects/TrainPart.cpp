@@ -3,16 +3,19 @@
 
 #include <stdexcept>
 
+#include "editor/ObjectHighlightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "ui/SolutionIcon.h"
 #include "world/WorldModels.h"
+#include "world/automaton/AutomatonSystem.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainModelObject.h"
+#include "world/views/ToyPart.h"
 
 namespace TamselPuzzle {
 
@@ -24,10 +27,12 @@ engine::Routine placeLater(engine::Ref<TrainPart> part, TrackObject* track) {
     if (part && part->StartTrack == track) part->SnapToStartTrackPath();
 }
 
-engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<engine::GameObject> toy, int colorCode) {
+engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<ToyPart> toy, int colorCode) {
     co_await engine::Seconds(0.3f);
-    if (!part || !toy || part->ToyObject != toy.Get()) co_return;
-    toy->SetName(toy->name().substr(0, toy->name().find('#')) + "#" + std::to_string(colorCode));
+    if (!part || !toy || part->ToyObject != toy->gameObject()) co_return;
+    toy->Code.Color = colorCode;
+    toy->UpdatePaintColor();
+    toy->PlayShow();
 }
 
 }  // namespace
@@ -114,7 +119,7 @@ void TrainPart::PlayHideAnimation(float delay) {
     StartRoutine([](engine::Ref<TrainPart> part, float d) -> engine::Routine {
         co_await engine::Seconds(d);
         if (!part || !part->MasterTrain || !part->MasterTrain->CanGoNextRoute) co_return;
-        if (!Train::IsRunState()) co_return;
+        if (!AutomatonSystem::IsRunning()) co_return;
         if (part->_trainModel) part->_trainModel->PlayHideAnimation();
     }(self, delay));
 }
@@ -123,21 +128,22 @@ void TrainPart::PlayHideAnimation(float delay) {
 
 void TrainPart::DeleteCurrentToy() {
     if (!ToyObject) return;
-    engine::GameObject::Destroy(ToyObject);
+    ToyPart::Remove(ToyObject, true);
     ToyObject = nullptr;
 }
 
 void TrainPart::AddToyBlock(int toyId) {
     DeleteCurrentToy();
-    engine::GameObject* toy = engine::GameObject::Create(toyId == 0 ? "prism" : "pyramid", transform());
+    engine::GameObject* toy = ToyPart::Create(toyId == 0 ? ToySourceType::Prism : ToySourceType::Pyramid);
     AddToyBlock(toy);
+    if (auto* t = toy ? toy->GetComponent<ToyPart>() : nullptr) t->PlayShow();
 }
 
 void TrainPart::AddToyBlock(engine::GameObject* newToy) {
     if (!newToy) return;
     ToyObject = newToy;
     newToy->transform()->SetParent(transform(), false);
-    newToy->transform()->SetLocalPosition({0.f, ToyLoadOffsetY, 0.f});
+    newToy->transform()->SetLocalPosition({0.f, ToyPart::LoadOffsetYOnTrain, 0.f});
     newToy->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});
 }
 
@@ -147,14 +153,18 @@ engine::GameObject* TrainPart::TakeToyBlock() {
     return toy;
 }
 
-void TrainPart::PolishToy() {}
+void TrainPart::PolishToy() {
+    ToyPart* toy = ToyObject ? ToyObject->GetComponent<ToyPart>() : nullptr;
+    if (toy) toy->StartRoutine(toy->PolishLater());
+}
 
 void TrainPart::PaintToyBlockNow(int colorCode) {
     if (colorCode < 0 || colorCode > 3)
         throw ArgumentOutOfRangeError("colorCode", "paint colour outside 0..3");
-    if (!ToyObject) return;
-    StartRoutine(
-        paintLater(engine::Ref<TrainPart>(this), engine::Ref<engine::GameObject>(ToyObject), colorCode));
+    ToyPart* toy = ToyObject ? ToyObject->GetComponent<ToyPart>() : nullptr;
+    if (!toy) return;
+    toy->PlayHide();
+    StartRoutine(paintLater(engine::Ref<TrainPart>(this), engine::Ref<ToyPart>(toy), colorCode));
 }
 
 // ---- removal ----
@@ -166,7 +176,11 @@ void TrainPart::Remove() {
     MasterTrain = nullptr;
     SetSelect(false);
     SetLock(false);
-    (void)model;
+    // The pooled model must not come back to its next car locked or selected.
+    if (model) {
+        model->SetLock(false);
+        ObjectHighlightManager::SetInSelection(model->highlightObject, false);
+    }
     DeleteCurrentToy();
     if (_model) WorldModels::Despawn(WorldModels::MainPool, _model);
     WorldModels::Despawn(WorldModels::MainPool, gameObject());
@@ -192,6 +206,8 @@ void TrainPart::SetLock(bool state) {
 
 void TrainPart::SetSelect(bool state) {
     _selected = state;
+    if (_trainModel && _trainModel->highlightObject)
+        ObjectHighlightManager::SetInSelection(_trainModel->highlightObject, state);
 }
 
 void TrainPart::OnLayerObjectRemove() {

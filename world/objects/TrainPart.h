@@ -24,8 +24,6 @@ class TrainModelObject;
 
 class TrainPart : public engine::Component, public ILayerObject {
   public:
-    static constexpr float ToyLoadOffsetY = 0.232f;
-
     Train* MasterTrain = nullptr;
     HexMapTools::HexCoordinates StartCoords;
     TrackObject* StartTrack = nullptr;
@@ -59,7 +57,7 @@ class TrainPart : public engine::Component, public ILayerObject {
     void PlayShowAnimation();
     void PlayHideAnimation(float delay);
 
-    // Toys (the toy block component comes with the toy scene issue; until then a carried toy is its object).
+    // Toys: a carried toy is a ToyPart's scene object.
     bool HasToy() const { return ToyObject != nullptr; }
     engine::GameObject* GetToy() const { return ToyObject; }
     void DeleteCurrentToy();
