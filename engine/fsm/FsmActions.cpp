@@ -47,7 +47,7 @@ FsmActions::Maker FsmActions::Prepare(std::string_view kind, const nlohmann::jso
                                       std::string& error) {
     auto it = Table().find(kind);
     if (it == Table().end() || !it->second) {
-        error = Str("unknown action kind '", kind, "'; registered: ", NameList());
+        error = Str("names unknown action kind '", kind, "'; registered: ", NameList());
         return nullptr;
     }
     Factory factory = it->second;  // the factory may register kinds while it runs
@@ -60,7 +60,7 @@ FsmActions::Maker FsmActions::Prepare(std::string_view kind, const nlohmann::jso
     }
     if (!maker) {
         if (error.empty()) error = "params rejected";
-        error = Str("action '", kind, "': ", error);
+        error = Str("has bad params for '", kind, "': ", error);
     }
     return maker;
 }

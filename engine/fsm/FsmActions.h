@@ -48,8 +48,8 @@ class FsmActions {
     // "a, b, c" (or "none"), for error messages.
     static std::string NameList();
 
-    // Reads one action's params: its Maker, or null with `error` naming the problem (unknown kind, bad
-    // params, a factory that threw).
+    // Reads one action's params: its Maker, or null with `error` naming the problem ("names unknown action
+    // kind ...", "has bad params for ...": the factory's message, or what it threw).
     static Maker Prepare(std::string_view kind, const nlohmann::json& params, std::string& error);
 };
 
