@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/fsm/FsmRunner.h"
+#include "levels/DroviTweenPosition.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelPool.h"
@@ -164,6 +165,7 @@ void ViewModels::RegisterAll() {
     g_registered = true;
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
+    DroviTweenPosition::RegisterAction();
     ModelPool::RegisterFactory(ToyPart::PoolName, ToyPart::ObjectName,
                                [] { return BuildToyPart(ModelPool::Group(ToyPart::PoolName)); });
     for (const ToyCodeEntry& entry : ToyCodeTable::ValidCodes()) {

@@ -23,7 +23,8 @@ namespace TamselPuzzle {
 
 class ViewModels {
   public:
-    // Registers the pool factories above and the graph commands of the views; again: nothing.
+    // Registers the pool factories above, the graph commands of the views and the game's graph action
+    // kinds; again: nothing.
     static void RegisterAll();
     // Forgets the registration (the pools were cleared).
     static void ResetRegistration();
