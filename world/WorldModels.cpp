@@ -88,6 +88,12 @@ engine::GameObject* buildTrainPart() {
     return root;
 }
 
+// These models build at the scene root and wake there, before their first spawn places them.
+void registerAtRoot(const std::string& modelId, std::function<engine::GameObject*()> build) {
+    engine::Pools::RegisterModel(WorldModels::MainPool, modelId,
+                                 [build = std::move(build)](engine::Transform*) { return build(); });
+}
+
 }  // namespace
 
 void WorldModels::RegisterAll() {
@@ -98,21 +104,18 @@ void WorldModels::RegisterAll() {
 }
 
 void WorldModels::_registerMainModels() {
-    ModelPool::RegisterFactory(MainPool, "LandBlock", buildLandBlock);
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameStaticBlock,
-                               [] { return buildPiece("Block_stantic", "block_full"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameLowerBlock,
-                               [] { return buildPiece("block_lower", "block_lower"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameBaseBlock,
-                               [] { return buildPiece("block_base", "block_base"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameRotator, [] {
+    registerAtRoot("LandBlock", buildLandBlock);
+    registerAtRoot(LandBlock::PoolNameStaticBlock, [] { return buildPiece("Block_stantic", "block_full"); });
+    registerAtRoot(LandBlock::PoolNameLowerBlock, [] { return buildPiece("block_lower", "block_lower"); });
+    registerAtRoot(LandBlock::PoolNameBaseBlock, [] { return buildPiece("block_base", "block_base"); });
+    registerAtRoot(LandBlock::PoolNameRotator, [] {
         engine::GameObject* root = engine::GameObject::Create("rotator");
         meshPart(root, "marker", "rotator", "matRotator");
         return root;
     });
-    ModelPool::RegisterFactory(MainPool, "TrainPart", buildTrainPart);
-    ModelPool::RegisterFactory(MainPool, "TrainHead", [] { return buildCar("TrainHead", true); });
-    ModelPool::RegisterFactory(MainPool, "TrainCabin", [] { return buildCar("TrainCabin", false); });
+    registerAtRoot("TrainPart", buildTrainPart);
+    registerAtRoot("TrainHead", [] { return buildCar("TrainHead", true); });
+    registerAtRoot("TrainCabin", [] { return buildCar("TrainCabin", false); });
 }
 
 engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::string& modelId,
@@ -122,10 +125,10 @@ engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::strin
     return go;
 }
 
-void WorldModels::Despawn(const std::string& pool, engine::GameObject* obj) {
+void WorldModels::Despawn(const std::string& /*pool: the object knows its own*/, engine::GameObject* obj) {
     if (!obj) return;
     if (recorder()) recorder()(obj->name(), false);
-    ModelPool::Despawn(pool, obj);
+    ModelPool::Despawn(obj);
 }
 
 void WorldModels::SetRecorder(Recorder r) {
