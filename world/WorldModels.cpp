@@ -43,7 +43,7 @@ engine::GameObject* buildLandBlock() {
     child(visible, "modelRootNormal");
     child(visible, "modelRootMovable")->SetActive(false);
     child(visible, "baseModelRoot");
-    root->AddComponent<LandBlock>();
+    root->AddComponent<LandBlock>()->highlightObject = root;
     return root;
 }
 
@@ -56,17 +56,21 @@ engine::GameObject* buildPiece(const char* id, const char* mesh) {
 
 engine::GameObject* buildCar(const char* id, bool head) {
     engine::GameObject* root = engine::GameObject::Create(id);
+    // Inactive until the pool hands it out, so the model takes its own materials once the parts exist.
+    root->SetActive(false);
     auto* model = root->AddComponent<TrainModelObject>();
     model->modelList.push_back(meshPart(root, "body", head ? "train_head" : "train_cabin", "matTrain")
                                    ->GetComponent<ModelRenderer>());
-    // Couplings: the front point meets the car ahead's rear point.
+    // Couplings: the front point meets the car ahead's rear point. Cars at neighbouring centres (0.866
+    // apart) leave a gap of 0.186, short enough for the rope to show.
+    const float coupling = 0.34f;
     engine::GameObject* hook = child(root, "HookTarget");
-    hook->transform()->SetLocalPosition({0.f, 0.1f, 0.3f});
+    hook->transform()->SetLocalPosition({0.f, 0.1f, coupling});
     engine::GameObject* tail = child(root, "TailHook");
-    tail->transform()->SetLocalPosition({0.f, 0.1f, -0.3f});
+    tail->transform()->SetLocalPosition({0.f, 0.1f, -coupling});
     engine::GameObject* knot = child(hook, "OtherKnot");
     engine::GameObject* stretch = meshPart(root, "Rope", "rope", "matRope");
-    stretch->transform()->SetLocalPosition({0.f, 0.1f, 0.3f});
+    stretch->transform()->SetLocalPosition({0.f, 0.1f, coupling});
     engine::GameObject* stretchEnd = child(knot, "RopeEnd");
     model->hookTargetObject = hook;
     model->tailHookObject = tail;
