@@ -31,8 +31,6 @@ namespace TamselPuzzle {
 
 namespace {
 const glm::vec3 kPieceAngles{90.f, 0.f, 180.f};
-const char* const kPaintColor = "_PaintColor";
-const char* const kEmissionColor = "_EmissionColor";
 
 void checkGroup(int groupIndex) {
     if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
