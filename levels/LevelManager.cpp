@@ -89,7 +89,25 @@ bool LevelManager::ResourceAvailable(ResType checkType) {
 }
 
 void LevelManager::UpdateCurrentSceneResource() {
-    CurrRes = ZeroCountTable();
+    IntTable counts = ZeroCountTable();
+    if (const Land* land = Land::Inst) {
+        counts[ResType::Track] = land->TracksFlag.Count();
+        counts[ResType::Trigger] = land->Triggers.Count();
+        counts[ResType::Train] = static_cast<int>(land->TrainList.size());
+    }
+    counts[ResType::ActiveBlock] = Land::RotatableBlocks.Count();
+    for (const auto& [coords, block] : Land::StationBlocks) {
+        const Station* station = block ? block->Station.get() : nullptr;
+        if (!station || station->IsEmpty()) continue;
+        if (station->IsManufacture()) {
+            const Manufacture* view = station->GetManufacture();
+            counts[view && view->ToyId != 0 ? ResType::ProduceB : ResType::ProduceA] += 1;
+            continue;
+        }
+        const ResType kind = Station::GetResType(station->TypeId);
+        if (kind != ResType::None) counts[kind] += 1;
+    }
+    CurrRes = counts;
 }
 
 void LevelManager::SetCurrentResourceAsStart() {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/Localization.h"
 #include "world/objects/KeyNotFoundError.h"
 
 namespace TamselPuzzle {
@@ -82,6 +83,14 @@ const std::string& Def::ToolType2Name(ToolType t) {
         throw KeyNotFoundError("tool " + std::to_string(static_cast<int>(t)) + " has no name");
     }
     return it->second;
+}
+
+std::string Def::LocalEmptyFieldMapTitle() {
+    return engine::Localization::Get("Menu/level_title_placeholder");
+}
+
+std::string Def::LocalEmptyFieldMapDesc() {
+    return engine::Localization::Get("Menu/level_info_placeholder");
 }
 
 }  // namespace TamselPuzzle

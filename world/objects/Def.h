@@ -29,6 +29,10 @@ class Def {
     static const std::string& ToolType2Name(ToolType t);
     static void CheckInit();
 
+    // Shown in place of a map title or description that is empty or blank (in the current language).
+    static std::string LocalEmptyFieldMapTitle();
+    static std::string LocalEmptyFieldMapDesc();
+
   private:
     static void _build();
     static std::unordered_map<ToolType, std::string> _toolType2Name;

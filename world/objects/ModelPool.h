@@ -1,12 +1,10 @@
-// Named object pools of models built in code, with the calls of the engine's pool registry, so the world
-// moves over to it unchanged once it is in the tree.
+// The world's access to the engine's named pools (engine/scene3d/Pools.h), with the checks the world
+// relies on: a spawned object is active, named by its model id and at its parent's origin; an id with no
+// factory throws std::invalid_argument naming pool and id, so a bad id never turns into a null model.
 //
 //   ModelPool::RegisterModel("Main", "Route", [](engine::Transform* group) { return BuildRoute(group); });
 //   GameObject* go = ModelPool::Spawn("Main", "Route", parentTransform);
 //   ModelPool::Despawn(go);   // inactive, under its pool's group, reused by the next Spawn
-//
-// A spawned object is active, named by its model id, at its parent's origin with its factory's local
-// rotation and scale. Spawning an id with no factory throws std::invalid_argument naming pool and id.
 #pragma once
 
 #include <functional>
@@ -27,9 +25,9 @@ class ModelPool {
     static bool HasModel(const std::string& pool, const std::string& modelId);
     static engine::GameObject* Spawn(const std::string& pool, const std::string& modelId,
                                      engine::Transform* parent = nullptr);
-    // Back to the pool that made it: inactive, under that pool's group. Null is ignored.
+    // Back to the pool that made it. Null is ignored.
     static void Despawn(engine::GameObject* obj);
-    // The same; pool names the pool of an object that no pool made.
+    // The same; kept for callers that name the pool.
     static void Despawn(const std::string& pool, engine::GameObject* obj);
     static bool IsSpawned(const engine::GameObject* obj);
     // The scene object that holds the pool's waiting models.
@@ -38,13 +36,8 @@ class ModelPool {
     static int IdleCount(const std::string& pool, const std::string& modelId) {
         return DespawnedCount(pool, modelId);
     }
-    // Forgets every waiting model and every group (their scene went away).
-    static void Clear();
-
-    struct Instance;
-
-  private:
-    static void _despawn(engine::GameObject* obj, Instance& rec);
+    // Nothing to do: the engine forgets its pools when it shuts down.
+    static void Clear() {}
 };
 
 }  // namespace TamselPuzzle

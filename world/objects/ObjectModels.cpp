@@ -93,6 +93,9 @@ GameObject* BuildTrigger(Transform* group) {
         // Model frame is y up; sloped pieces carry the trigger half a level up.
         const bool sloped = code.find("slope") != std::string::npos;
         holder->transform()->SetLocalPosition({0.f, sloped ? 0.22f : 0.02f, 0.f});
+        holder->transform()->SetLocalScale(glm::vec3(0.8f));
+        // Along a slope the marker leans with the rising track.
+        if (sloped) holder->transform()->SetLocalEulerAngles({0.f, 0.f, 24.8f});
     }
     trigger->gameHighlightObject = Child(go, "highlight");
     trigger->solutionIcon = Icon(go, "SolutionIcon");

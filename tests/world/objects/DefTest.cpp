@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/data/Localization.h"
 #include "world/objects/Def.h"
 #include "world/objects/KeyNotFoundError.h"
 
@@ -60,6 +61,18 @@ TEST(Def, UnnamedToolsAndUnknownNamesRaise) {
     for (const char* name : {"manufacture", "village0", "village01", "Village1", ""}) {
         EXPECT_THROW(Def::Name2ToolType(name), KeyNotFoundError) << name;
     }
+}
+
+TEST(Def, PlaceholderTextsFollowTheLanguage) {
+    ASSERT_TRUE(engine::Localization::SetLanguage("en"));
+    const std::string title = Def::LocalEmptyFieldMapTitle();
+    const std::string desc = Def::LocalEmptyFieldMapDesc();
+    EXPECT_FALSE(title.empty());
+    EXPECT_NE(title, "Menu/level_title_placeholder");  // a text, not the key
+    EXPECT_NE(desc, "Menu/level_info_placeholder");
+    ASSERT_TRUE(engine::Localization::SetLanguage("zh"));
+    EXPECT_NE(Def::LocalEmptyFieldMapTitle(), title);
+    engine::Localization::SetLanguage("en");
 }
 
 }  // namespace

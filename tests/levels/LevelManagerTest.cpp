@@ -1,0 +1,92 @@
+// Resource limits: availability, widening for a marked solution, tracks left, and the recount from the map.
+#include <gtest/gtest.h>
+
+#include "../world/objects/ObjectsFixture.h"
+#include "world/objects/Manufacture.h"
+
+namespace TamselPuzzle {
+namespace {
+
+using LevelManagerTest = ObjectsTest;
+
+TEST_F(LevelManagerTest, LimitCountsWhatMayBeAddedToWhatTheLevelBrought) {
+    LevelManager::CurrRes[ResType::Train] = 40;
+    EXPECT_TRUE(LevelManager::ResourceAvailable(ResType::Train));  // 0: unlimited
+    LevelManager::CurrRes[ResType::Train] = 2;
+    LevelManager::SetCurrentResourceAsStart();
+    LevelManager::SetResourceLimit(ResType::Train, 1);
+    EXPECT_TRUE(LevelManager::ResourceAvailable(ResType::Train));  // a third
+    LevelManager::CurrRes[ResType::Train] = 3;
+    EXPECT_FALSE(LevelManager::ResourceAvailable(ResType::Train));  // not a fourth
+    LevelManager::CurrRes[ResType::Train] = 2;
+    EXPECT_TRUE(LevelManager::ResourceAvailable(ResType::Train));
+}
+
+TEST_F(LevelManagerTest, MarkedSolutionWidensTheLimit) {
+    const struct {
+        bool usable;
+        int limit;
+        int marks;
+        bool usableAfter;
+        int limitAfter;
+    } rows[] = {
+        {false, 0, 3, true, 3}, {true, 0, 3, true, 0},   {true, 5, 3, true, 5},
+        {true, 2, 3, true, 3},  {false, 0, 0, false, 0}, {false, 4, -1, false, 4},
+    };
+    for (const auto& row : rows) {
+        LevelManager::UsableRes[ResType::Train] = row.usable;
+        LevelManager::CurrentResLimit[ResType::Train] = row.limit;
+        LevelManager::CheckResourceLimitByMark(ResType::Train, row.marks);
+        EXPECT_EQ(LevelManager::GetUsableRes(ResType::Train), row.usableAfter)
+            << row.limit << " " << row.marks;
+        EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Train), row.limitAfter)
+            << row.limit << " " << row.marks;
+    }
+}
+
+TEST_F(LevelManagerTest, TracksLeftForTheDrawer) {
+    LevelManager::_dataTrackInLevel = 7;
+    auto layTracks = [this](int n) {
+        land->TracksFlag.Clear();
+        for (int i = 0; i < n; ++i) land->TracksFlag.Set({i, 0}, true);
+        LevelManager::UpdateCurrentSceneResource();
+    };
+    layTracks(7);
+    LevelManager::SetCurrentResourceAsStart();
+    LevelManager::SetResourceLimit(ResType::Track, 4);
+    layTracks(9);
+    EXPECT_EQ(LevelManager::GetTrackAvailable(), 2);
+    layTracks(11);
+    EXPECT_EQ(LevelManager::GetTrackAvailable(), 0);
+    EXPECT_FALSE(LevelManager::CanBuildMoreTrack());
+
+    LevelManager::SetResourceLimit(ResType::Track, 0);
+    LevelManager::UsableRes[ResType::Track] = true;
+    LevelManager::_dataTrackInLevel = 0;
+    EXPECT_EQ(LevelManager::GetTrackAvailable(), 0);
+    EXPECT_TRUE(LevelManager::CanBuildMoreTrack());  // usable and unlimited
+    LevelManager::_dataTrackInLevel = 0;
+}
+
+TEST_F(LevelManagerTest, RecountFromTheMap) {
+    LandBlock* a = Block(0, 0);
+    LandBlock* b = Block(1, 0);
+    LandBlock* c = Block(2, 0);
+    ASSERT_TRUE(land->AddStation(a, StationType::ProduceA, 0, true, true));
+    ASSERT_EQ(Land::Inst, land);
+    ASSERT_EQ(land->TracksFlag.Count(), 1);
+    land->AddStation(b, StationType::Produce, 0, true, true);
+    b->Station->GetManufacture()->UpdateBlockType(1);  // makes pyramids
+    land->AddStation(c, StationType::Subtract, 0, true, true);
+    Land::StationBlocks.Set({5, 5}, Block(5, 5));  // listed but empty: counts nowhere
+    LevelManager::UpdateCurrentSceneResource();
+    EXPECT_EQ(LevelManager::CurrRes[ResType::ProduceA], 1);
+    EXPECT_EQ(LevelManager::CurrRes[ResType::ProduceB], 1);
+    EXPECT_EQ(LevelManager::CurrRes[ResType::Subtract], 1);
+    EXPECT_EQ(LevelManager::CurrRes[ResType::Track], 3);
+    EXPECT_EQ(LevelManager::CurrRes[ResType::None], 0);
+    EXPECT_EQ(LevelManager::CurrRes.size(), static_cast<size_t>(ResTypeCount));
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
