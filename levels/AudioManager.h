@@ -19,6 +19,17 @@ class AudioManager : public engine::Component {
 
     // The block-appear cue, unless it is playing already. Nothing without an instance.
     static void PlaySoundBlockAppear();
+    // Run sounds and music (stand-in, added for the run loop): recorded like the cue above.
+    static void PlaySoundTrainStart();
+    static void PlaySoundTrainCrash();
+    static void PlaySoundTrainRunning();
+    static void StopSoundTrainRunning();
+    static void SwitchBgm(const std::string& bgmName);
+
+    std::string _currentBgm;
+    bool trainRunningPlaying = false;
+    // [views] the toy-handed-in cue, until the audio facade lands.
+    static void PlaySoundAddToy();
 
     std::vector<std::string> playedCues;
 };

@@ -101,7 +101,7 @@ void LevelManager::UpdateCurrentSceneResource() {
         if (!station || station->IsEmpty()) continue;
         if (station->IsManufacture()) {
             const Manufacture* view = station->GetManufacture();
-            counts[view && view->ToyId != 0 ? ResType::ProduceB : ResType::ProduceA] += 1;
+            counts[view && view->_toyId != 0 ? ResType::ProduceB : ResType::ProduceA] += 1;
             continue;
         }
         const ResType kind = Station::GetResType(station->TypeId);

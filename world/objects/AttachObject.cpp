@@ -2,6 +2,7 @@
 #include "world/objects/AttachObject.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/Transform.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
@@ -71,8 +72,12 @@ void AttachObject::RotateTrackStartToPort(int port) {
 
 void AttachObject::_newSolo(const char* pool, AttachObjectType type, const std::string& poolId,
                             int direction) {
-    RemoveSolo();
     ObjectModels::RegisterAll();
+    // An id outside the pool fails before the present model is removed.
+    if (!ModelPool::HasModel(pool, poolId)) {
+        throw std::invalid_argument(std::string("pool '") + pool + "' has no model '" + poolId + "'");
+    }
+    RemoveSolo();
     engine::GameObject* model = ModelPool::Spawn(pool, poolId, _parentBlock->transform());
     model->transform()->SetLocalPosition(glm::vec3(0.f));
     model->transform()->SetLocalEulerAngles(glm::vec3(0.f));

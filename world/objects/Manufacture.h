@@ -1,15 +1,37 @@
-// The producer's view: which toy shape it makes (0 prism, 1 pyramid).
+// The producer's view: a prism or a pyramid model (toy id 0 or 1), each with its own animator.
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace TamselPuzzle {
 
 class Manufacture : public engine::Component {
   public:
-    int ToyId = 0;
-    // Takes the toy id and shows that shape.
-    void UpdateBlockType(int toyId) { ToyId = toyId; }
+    static constexpr const char* AnimatorTriggerStringAct = "act";
+    static int AnimatorTriggerIntAct();
+
+    engine::GameObject* pyramidObject = nullptr;
+    engine::GameObject* prismObject = nullptr;
+    int _toyId = 0;  // 0 prism, 1 pyramid; the shape of the blocks it loads
+
+    // Shows the pyramid model when _toyId is not 0, else the prism model.
+    void UpdateModel();
+    // Takes type as the toy id, shows that shape and fires "act".
+    void UpdateBlockType(int type);
+    // Fires "act" after delay seconds of game time, at once for a delay of 0 or less.
+    void PlayWorkAnimation(float delay);
+
+    // The animator of the shape shown, or none.
+    engine::Animator* GetAnimator() const;
+
+    void Start() override;
+
+  private:
+    void _ensureStarted();
+    static engine::Routine _actLater(engine::Ref<engine::Animator> animator, float delay);
+    bool _started = false;
 };
 
 }  // namespace TamselPuzzle

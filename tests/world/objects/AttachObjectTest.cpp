@@ -71,6 +71,10 @@ TEST_F(AttachObjectTest, VillageTurnsKeepTheirSignAndTheSlotEmptiesOnRemoval) {
         EXPECT_NEAR(std::fmod(z + 360.f, 360.f), std::fmod(60.f * expected + 360.f, 360.f), 1e-3f);
     }
 
+    EXPECT_THROW(slot.NewVillage("creature1", 0), std::invalid_argument);
+    EXPECT_THROW(slot.NewCreature("creature13", 0), std::invalid_argument);
+    EXPECT_EQ(slot.PoolId, "village11");  // a bad id leaves the village standing
+    EXPECT_TRUE(slot.IsSolo());
     slot.NewCreature("creature_human1", 2);  // replaces the village
     EXPECT_TRUE(slot.IsCreature());
     EXPECT_EQ(ModelPool::DespawnedCount("Village", "village11"), 1);

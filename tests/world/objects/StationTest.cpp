@@ -139,7 +139,7 @@ TEST_F(StationTest, RemoveEmptiesTheSlotAndResetsTheProducer) {
     Station& s = *Block(0, 0)->Station;
     s.Add(StationType::ProduceB);
     ASSERT_NE(s.GetManufacture(), nullptr);
-    EXPECT_EQ(s.GetManufacture()->ToyId, 1);
+    EXPECT_EQ(s.GetManufacture()->_toyId, 1);  // [views] field renamed with the full producer view
     Manufacture* view = s.GetManufacture();
     s.Removable = false;
     s.SetLoadedFromMap(true);
@@ -152,7 +152,7 @@ TEST_F(StationTest, RemoveEmptiesTheSlotAndResetsTheProducer) {
     EXPECT_TRUE(s.Removable);
     EXPECT_FALSE(s.IsLoadedFromMap());
     EXPECT_EQ(s.Direction, 3);
-    EXPECT_EQ(view->ToyId, 0);  // the pooled view shows the prism again
+    EXPECT_EQ(view->_toyId, 0);  // [views] field renamed  // the pooled view shows the prism again
     EXPECT_FALSE(s.IsManufacture());
 }
 

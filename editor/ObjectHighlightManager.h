@@ -1,0 +1,23 @@
+// The editor's selection outline. Stand-in: remembers which highlight targets are in the selection; the
+// outline drawing and hover highlights come with the editor highlight issue.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace TamselPuzzle {
+
+class ObjectHighlightManager {
+  public:
+    // Puts the target into the selection outline or takes it out. Null is ignored.
+    static void SetInSelection(engine::GameObject* highlightObject, bool state);
+    static bool IsInSelection(const engine::GameObject* highlightObject);
+    static void ClearSelection();
+
+  private:
+    static std::vector<engine::Ref<engine::GameObject>>& _selection();
+};
+
+}  // namespace TamselPuzzle

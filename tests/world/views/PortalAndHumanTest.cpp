@@ -1,0 +1,80 @@
+// Portals' warning mark and graph events; villages' and humans' selection, lock and highlight layer.
+#include <gtest/gtest.h>
+
+#include "ViewsFixture.h"
+#include "engine/fsm/FsmRunner.h"
+#include "world/objects/ModelRenderer.h"
+#include "world/views/Human.h"
+#include "world/views/PortalObject.h"
+#include "world/views/SoloObject.h"
+
+namespace TamselPuzzle {
+namespace {
+
+class PortalAndHumanTest : public ViewsTest {};
+
+TEST_F(PortalAndHumanTest, PortalMarkAndTrainEvents) {
+    auto* portal = ViewModels::BuildBuildingModel("Portal")->GetComponent<PortalObject>();
+    portal->SetExclamationMarkVisible(true);  // the land marks a crowded group in the placing frame
+    Frames(1);
+    EXPECT_TRUE(portal->IsInvalid());
+    portal->SetExclamationMarkVisible(false);
+    EXPECT_FALSE(portal->IsInvalid());
+
+    ASSERT_NE(portal->_fsmOwner, nullptr);
+    portal->OnTrainIn();
+    EXPECT_EQ(portal->_fsmOwner->CurrentState(), "FrontClosing");
+    auto* anim = portal->gameObject()->GetComponentInChildren<engine::Animator>();
+    EXPECT_TRUE(anim->IsTriggerSet("closeFront"));
+    portal->OnTrainOut();
+    EXPECT_EQ(portal->_fsmOwner->CurrentState(), "ComingIn");
+    Wait(0.6f);
+    EXPECT_EQ(portal->_fsmOwner->CurrentState(), "Idle");
+}
+
+TEST_F(PortalAndHumanTest, SelectedHumanGreetsAndResetsItsPose) {
+    engine::GameObject* model = ViewModels::BuildSoloModel("creature_human2");
+    auto* solo = model->GetComponent<SoloObject>();
+    auto* human = model->GetComponent<Human>();
+    auto* fsm = model->GetComponent<engine::FsmRunner>();
+    ASSERT_EQ(solo->type, SoloObjectType::Human);
+    Wait(2.5f);  // idles, then walks
+    EXPECT_EQ(fsm->CurrentState(), "Walk");
+    Frames(10);
+    EXPECT_GT(glm::length(human->characterObject->localPosition()), 0.f);
+
+    solo->SetSelect(true);
+    EXPECT_EQ(fsm->CurrentState(), "Greet");
+    EXPECT_EQ(human->characterObject->localPosition(), glm::vec3(0.f));
+    EXPECT_TRUE(ObjectHighlightManager::IsInSelection(solo->GetHighlight()));
+    fsm->ClearEnteredStates();
+    solo->SetSelect(false);
+    EXPECT_TRUE(fsm->EnteredStates().empty());
+    EXPECT_FALSE(ObjectHighlightManager::IsInSelection(solo->GetHighlight()));
+
+    const glm::vec3 target = human->FSM_GetMoveTargetPosition() - model->transform()->position();
+    EXPECT_FLOAT_EQ(target.y, 0.f);
+    EXPECT_LE(std::hypot(target.x, target.z), Human::MoveRange + 1e-5f);
+}
+
+TEST_F(PortalAndHumanTest, VillageLockAndHighlightLayer) {
+    engine::GameObject* model = ViewModels::BuildSoloModel("village11");
+    auto* solo = model->GetComponent<SoloObject>();
+    EXPECT_EQ(solo->type, SoloObjectType::None);
+    EXPECT_EQ(model->GetComponent<Human>(), nullptr);
+    ModelRenderer* body = solo->modelList.at(0)->GetComponent<ModelRenderer>();
+    const std::string own = body->material;
+    solo->SetLock(true);
+    solo->SetSelect(true);
+    EXPECT_EQ(body->material, global->assets.matLocked);
+    solo->OnLayerObjectRemove();
+    EXPECT_EQ(body->material, own);
+    EXPECT_FALSE(solo->_selected);
+    EXPECT_FALSE(ObjectHighlightManager::IsInSelection(solo->GetHighlight()));
+    solo->GetHighlight()->SetLayer(12);
+    solo->DisableHighlight();
+    EXPECT_EQ(solo->GetHighlight()->layer(), 0);
+}
+
+}  // namespace
+}  // namespace TamselPuzzle

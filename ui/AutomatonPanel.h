@@ -1,0 +1,32 @@
+// The play bar. Stand-in: keeps which button set it shows; the view comes with the game UI.
+// Without an instance every operation does nothing.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace TamselPuzzle {
+
+class AutomatonPanel : public engine::Component {
+  public:
+    enum class Look { Reset, Running, Paused };
+
+    static inline AutomatonPanel* _inst = nullptr;
+    void Awake() override { _inst = this; }
+    void OnDestroy() override {
+        if (_inst == this) _inst = nullptr;
+    }
+
+    static void SetButtonRun() {
+        if (_inst) _inst->look = Look::Running;
+    }
+    static void SetButtonPause() {
+        if (_inst) _inst->look = Look::Paused;
+    }
+    static void ResetButtons() {
+        if (_inst) _inst->look = Look::Reset;
+    }
+
+    Look look = Look::Reset;
+};
+
+}  // namespace TamselPuzzle

@@ -1,0 +1,48 @@
+// Builds, in code, the toy models and the view side of building, village and creature models.
+//
+// Pool "Toy":    "ToyPart" (ToyPart, child "anim" with the Animator that plays "toy_show" / "toy_hide")
+//                and one model per valid toy text code ("body" with its ModelRenderer; ModelBounds on the
+//                root, so a block's height is known).
+// Pool "Main":   "ToyFinishEffect" (ToyFinishEffect, child "stack" with a ToyStack).
+// Buildings:     AttachBuildingViews adds to a building model the views of its kind, wired to its named
+//                children, making the children a view needs when the model lacks them:
+//                "highlight", "SolutionIcon", "paint" parts, "animator" (an Animator), "exclamationMark"
+//                (portal), "door1".."door4" (clock tower; existing "door" parts are taken first),
+//                "balloon"/"toyRoot" (warehouse), "toyStack" (assembly), "prism" and "pyramid" (producer).
+// Villages and creatures: AttachSoloViews adds SoloObject, and for "creature_human*" Human with its
+//                "character" and the human graph.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/fsm/FsmGraph.h"
+
+namespace TamselPuzzle {
+
+class ViewModels {
+  public:
+    // Registers the pool factories above and the graph commands of the views; again: nothing.
+    static void RegisterAll();
+    // Forgets the registration (the pools were cleared).
+    static void ResetRegistration();
+
+    // Adds the views of a building model ("Gate", "Portal", "Warehouse", "ClockTower", "factory1".."7",
+    // "assembly", "manufacture"). An id outside the table gets only the generic view.
+    static void AttachBuildingViews(engine::GameObject* model, const std::string& modelId);
+    // Adds the views of a village or creature model.
+    static void AttachSoloViews(engine::GameObject* model, const std::string& modelId);
+    // A whole building model with its body and views (for pools without one of their own, and tests).
+    static engine::GameObject* BuildBuildingModel(const std::string& modelId,
+                                                  engine::Transform* parent = nullptr);
+    static engine::GameObject* BuildSoloModel(const std::string& modelId,
+                                              engine::Transform* parent = nullptr);
+
+    // The graphs of portals and humans ("graphs/portal.json", "graphs/human.json"), loaded once; null and
+    // an error line when the asset is missing or broken.
+    static std::shared_ptr<const engine::FsmGraph> PortalGraph();
+    static std::shared_ptr<const engine::FsmGraph> HumanGraph();
+};
+
+}  // namespace TamselPuzzle

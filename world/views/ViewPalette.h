@@ -1,0 +1,24 @@
+// Bounds-checked lookups into the scene's palettes and shared materials (Global.settings / Global.assets).
+//
+// A damaged or foreign map can carry a colour index the palette lacks; such an index gives none and a
+// warning, never a read past the list.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+namespace TamselPuzzle {
+
+class ViewPalette {
+  public:
+    // Entry `index` of paintColorList; none without the settings or for an index outside the list.
+    static std::optional<glm::vec4> PaintColor(int index);
+    // Entry `index` of groupColorList; same rules.
+    static std::optional<glm::vec4> GroupColor(int index);
+    // The material of a locked object (matLocked); none without the asset settings.
+    static std::optional<std::string> LockedMaterial();
+};
+
+}  // namespace TamselPuzzle
