@@ -34,8 +34,8 @@ TEST_F(LevelManagerTest, MarkedSolutionWidensTheLimit) {
         {true, 2, 3, true, 3},  {false, 0, 0, false, 0}, {false, 4, -1, false, 4},
     };
     for (const auto& row : rows) {
-        LevelManager::UsableRes[ResType::Train] = row.usable;
-        LevelManager::CurrentResLimit[ResType::Train] = row.limit;
+        (*LevelManager::UsableRes)[ResType::Train] = row.usable;
+        (*LevelManager::CurrentResLimit)[ResType::Train] = row.limit;
         LevelManager::CheckResourceLimitByMark(ResType::Train, row.marks);
         EXPECT_EQ(LevelManager::GetUsableRes(ResType::Train), row.usableAfter)
             << row.limit << " " << row.marks;
@@ -45,7 +45,7 @@ TEST_F(LevelManagerTest, MarkedSolutionWidensTheLimit) {
 }
 
 TEST_F(LevelManagerTest, TracksLeftForTheDrawer) {
-    LevelManager::_dataTrackInLevel = 7;
+    levelManager->_dataTrackInLevel = 7;
     auto layTracks = [this](int n) {
         land->TracksFlag.Clear();
         for (int i = 0; i < n; ++i) land->TracksFlag.Set({i, 0}, true);
@@ -61,11 +61,11 @@ TEST_F(LevelManagerTest, TracksLeftForTheDrawer) {
     EXPECT_FALSE(LevelManager::CanBuildMoreTrack());
 
     LevelManager::SetResourceLimit(ResType::Track, 0);
-    LevelManager::UsableRes[ResType::Track] = true;
-    LevelManager::_dataTrackInLevel = 0;
+    (*LevelManager::UsableRes)[ResType::Track] = true;
+    levelManager->_dataTrackInLevel = 0;
     EXPECT_EQ(LevelManager::GetTrackAvailable(), 0);
     EXPECT_TRUE(LevelManager::CanBuildMoreTrack());  // usable and unlimited
-    LevelManager::_dataTrackInLevel = 0;
+    levelManager->_dataTrackInLevel = 0;
 }
 
 TEST_F(LevelManagerTest, RecountFromTheMap) {
