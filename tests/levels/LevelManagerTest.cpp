@@ -90,3 +90,42 @@ TEST_F(LevelManagerTest, RecountFromTheMap) {
 
 }  // namespace
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(LevelManagerTest, LimitEditsAndTableCopiesFromRecords) {
+    LevelManager::DecResLimit(ResType::Gate);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 0);  // never below 0
+    LevelManager::IncResLimit(ResType::Gate);
+    LevelManager::IncResLimit(ResType::Gate);
+    LevelManager::DecResLimit(ResType::Gate);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 1);
+
+    const auto liveLimits = LevelManager::CurrentResLimit;
+    LevelManager::SetAllResourceLimit(nullptr);
+    LevelManager::SetUsableResource(nullptr);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 1);
+
+    // None is never read from a record; the live table keeps all 19 kinds in their order.
+    ResourceLimitTable limits;
+    limits.Add(ResType::None, 5);
+    limits.Add(ResType::Train, 4);
+    LevelManager::SetAllResourceLimit(&limits);
+    EXPECT_EQ(LevelManager::CurrentResLimit, liveLimits);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Train), 4);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 0);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::None), 0);
+    EXPECT_EQ(LevelManager::CurrentResLimit->Keys().front(), ResType::Train);
+    EXPECT_EQ(LevelManager::CurrentResLimit->Keys().back(), ResType::None);
+
+    LevelManager::UiSetUsableRes(ResType::Portal, true);
+    EXPECT_TRUE(LevelManager::GetUsableRes(ResType::Portal));
+    engine::GameObject::Destroy(levelManager->gameObject());
+    Frames(1);
+    LevelManager::UiSetUsableRes(ResType::Portal, false);  // no component: nothing
+    EXPECT_TRUE(LevelManager::GetUsableRes(ResType::Portal));
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
