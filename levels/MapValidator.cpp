@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -26,8 +27,17 @@ std::string CellText(const IntVector2& c) {
     return Str("(", c.x, ", ", c.y, ")");
 }
 
-std::string Where(const char* list, std::size_t i) {
-    return Str(list, "[", i, "]");
+// Where an entry sits, spelled out only when it is at fault.
+struct Where {
+    const char* list;
+    std::size_t i;
+    const char* sub = nullptr;
+    std::size_t k = 0;
+};
+std::ostream& operator<<(std::ostream& os, const Where& w) {
+    os << w.list << "[" << w.i << "]";
+    if (w.sub) os << "." << w.sub << "[" << w.k << "]";
+    return os;
 }
 
 bool InRange(long long v, long long lo, long long hi) {
@@ -75,7 +85,7 @@ class Checker {
         if (n <= cap) return true;
         return Fail(Str(list, ": ", n, " entries, at most ", cap, " allowed"));
     }
-    bool Cell(const std::string& where, const IntVector2& c) {
+    bool Cell(const Where& where, const IntVector2& c) {
         if (MapValidator::IsInField(c)) return true;
         return Fail(Str(where, ": cell ", CellText(c), " is outside the field of ", MapValidator::FieldRings,
                         " rings"));
@@ -84,12 +94,12 @@ class Checker {
         if (blocks_.count(c)) return true;
         return land_ && land_->GetBlock({c.x, c.y}) != nullptr;
     }
-    bool CellWithBlock(const std::string& where, const IntVector2& c) {
+    bool CellWithBlock(const Where& where, const IntVector2& c) {
         if (!Cell(where, c)) return false;
         if (HasBlock(c)) return true;
         return Fail(Str(where, ": no block at ", CellText(c)));
     }
-    bool Direction(const std::string& where, int dir, int lo, int hi) {
+    bool Direction(const Where& where, int dir, int lo, int hi) {
         if (InRange(dir, lo, hi)) return true;
         return Fail(Str(where, ": direction ", dir, " is not in ", lo, "..", hi));
     }
@@ -97,7 +107,7 @@ class Checker {
     void Blocks() {
         if (!Count("Blocks", r_.Blocks.size(), MapValidator::FieldCellCount)) return;
         for (std::size_t i = 0; i < r_.Blocks.size(); ++i) {
-            if (!Cell(Where("Blocks", i), r_.Blocks[i])) return;
+            if (!Cell(Where{"Blocks", i}, r_.Blocks[i])) return;
             blocks_.insert(r_.Blocks[i]);
         }
     }
@@ -107,20 +117,20 @@ class Checker {
         if (!Count("Levels", r_.Levels.size(), cap)) return;
         std::size_t i = 0;
         for (const auto& [cell, level] : r_.Levels) {
-            const std::string where = Where("Levels", i++);
+            const Where where{"Levels", i++};
             if (!CellWithBlock(where, cell)) return;
             if (!InRange(level, 0, MapValidator::MaxLevel))
                 return void(Fail(Str(where, ": level ", level, " is not in 0..", MapValidator::MaxLevel)));
         }
         if (!Count("InvisibleBlocks", r_.InvisibleBlocks.size(), cap)) return;
         for (i = 0; i < r_.InvisibleBlocks.size(); ++i)
-            if (!CellWithBlock(Where("InvisibleBlocks", i), r_.InvisibleBlocks[i])) return;
+            if (!CellWithBlock(Where{"InvisibleBlocks", i}, r_.InvisibleBlocks[i])) return;
         if (r_.BlockTypeCoords.size() != r_.BlockTypeId.size())
             return void(Fail(Str("BlockTypeCoords has ", r_.BlockTypeCoords.size(),
                                  " entries but BlockTypeId ", r_.BlockTypeId.size())));
         if (!Count("BlockTypeCoords", r_.BlockTypeCoords.size(), cap)) return;
         for (i = 0; i < r_.BlockTypeCoords.size(); ++i)
-            if (!CellWithBlock(Where("BlockTypeCoords", i), r_.BlockTypeCoords[i])) return;
+            if (!CellWithBlock(Where{"BlockTypeCoords", i}, r_.BlockTypeCoords[i])) return;
     }
 
     void SpecialBlocks() {
@@ -128,7 +138,7 @@ class Checker {
         std::unordered_set<IntVector2> movable, triggers;
         for (std::size_t i = 0; i < r_.SpecialBlocks.size(); ++i) {
             const auto& e = r_.SpecialBlocks[i];
-            const std::string where = Where("SpecialBlocks", i);
+            const Where where{"SpecialBlocks", i};
             if (!Cell(where, e.Coords)) return;
             const bool isTrigger = e.Type && *e.Type == "trigger";
             if (!isTrigger && !(e.Type && *e.Type == "movable"))
@@ -150,7 +160,7 @@ class Checker {
         std::unordered_set<IntVector2> cells;
         for (std::size_t i = 0; i < r_.AttachObjects.size(); ++i) {
             const auto& e = r_.AttachObjects[i];
-            const std::string where = Where("AttachObjects", i);
+            const Where where{"AttachObjects", i};
             if (!Cell(where, e.Coords)) return;
             const std::string kind = e.ObjectType.value_or("<none>");
             const std::string id = e.ObjectID.value_or("<none>");
@@ -176,7 +186,7 @@ class Checker {
         std::unordered_set<IntVector2> cells;
         for (std::size_t i = 0; i < r_.Factories.size(); ++i) {
             const auto& e = r_.Factories[i];
-            const std::string where = Where("Factories", i);
+            const Where where{"Factories", i};
             if (!Cell(where, e.Coords)) return;
             const std::string id = e.ID.value_or("<none>");
             const auto kind = e.ID ? BuildingKind(id) : std::nullopt;
@@ -204,7 +214,7 @@ class Checker {
         std::size_t cars = 0;
         for (std::size_t i = 0; i < r_.Trains.size(); ++i) {
             const auto& t = r_.Trains[i];
-            const std::string where = Where("Trains", i);
+            const Where where{"Trains", i};
             if (t.PartsID.size() != t.PartsCoords.size() || t.PartsDirection.size() != t.PartsCoords.size())
                 return void(Fail(Str(where, ": ", t.PartsCoords.size(), " cells, ", t.PartsID.size(),
                                      " ids and ", t.PartsDirection.size(), " directions")));
@@ -212,8 +222,7 @@ class Checker {
             cars += t.PartsCoords.size();
             if (!Count("train cars", cars, cap)) return;
             for (std::size_t k = 0; k < t.PartsCoords.size(); ++k) {
-                const std::string car = Str(where, ".PartsCoords[", k, "]");
-                if (!Cell(car, t.PartsCoords[k])) return;
+                if (!Cell(Where{"Trains", i, "PartsCoords", k}, t.PartsCoords[k])) return;
                 if (t.PartsID[k] != Def::TrainHeadPoolID && t.PartsID[k] != Def::TrainCabinPoolID)
                     return void(Fail(Str(where, ".PartsID[", k, "]: '", t.PartsID[k], "' is not a car")));
             }
@@ -226,7 +235,7 @@ class Checker {
                 Fail(Str("GoalList: ", r_.GoalList.size(), " goals, at most ", MapValidator::MaxGoals)));
         for (std::size_t i = 0; i < r_.GoalList.size(); ++i) {
             const auto& g = r_.GoalList[i];
-            const std::string where = Where("GoalList", i);
+            const Where where{"GoalList", i};
             if (g.StackList.size() > static_cast<std::size_t>(MapValidator::MaxBlocksPerGoal))
                 return void(Fail(Str(where, ": ", g.StackList.size(), " blocks, at most ",
                                      MapValidator::MaxBlocksPerGoal)));
@@ -235,7 +244,7 @@ class Checker {
                     Fail(Str(where, ": count ", g.Number, " is not in 0..", MapValidator::MaxGoalNumber)));
             for (std::size_t k = 0; k < g.StackList.size(); ++k) {
                 const auto& c = g.StackList[k];
-                const std::string block = Str(where, ".StackList[", k, "]");
+                const Where block{"GoalList", i, "StackList", k};
                 if (!InRange(c.SourceType, 0, 1) || !InRange(c.HeightScaled, 0, 2) ||
                     !InRange(c.Subtract1, 0, 2) || !InRange(c.Subtract2, 0, 2))
                     return void(Fail(Str(block, ": not a toy block")));
