@@ -3,10 +3,15 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backend/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Paths.h"
+#include "levels/AudioManager.h"
+#include "levels/Global.h"
+#include "platform/PlatformManager.h"
 
 namespace {
 struct Options {
@@ -39,7 +44,14 @@ int main(int argc, char** argv) {
     if (!opt.headless) engine::Log::Info("this build has no window yet; running headless");
     if (!opt.dataDir.empty()) engine::Paths::SetDataDir(opt.dataDir);
     engine::Engine eng;
-    engine::SceneManager::RegisterBuilder("Title", [](engine::Scene&) {});
+    // The scene services every scene has: settings assets, platform build settings, audio.
+    const bool withWindow = false;  // the SDL audio device comes with the window
+    engine::SceneManager::RegisterBuilder("Title", [withWindow](engine::Scene&) {
+        auto* root = engine::GameObject::Create("SceneServices");
+        root->AddComponent<TamselPuzzle::Global>()->LoadAssets();
+        root->AddComponent<TamselPuzzle::PlatformManager>()->LoadBuildSettings();
+        root->AddComponent<TamselPuzzle::AudioManager>()->SetUp(engine::AudioDevice::Create(withWindow));
+    });
     engine::SceneManager::LoadNow("Title");
     eng.Run(opt.frames, 1.f / 60.f);
     engine::Log::Info(engine::Str("ran ", opt.frames, " frames"));

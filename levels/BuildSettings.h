@@ -1,12 +1,38 @@
-// The build's settings asset. Stand-in: the target platform only; the asset loader comes later.
+// The settings asset of one build: target platform, feature switches and the regional edition.
 #pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/data/Json.h"
+#include "levels/BuildTargetPlatform.h"
 
 namespace TamselPuzzle {
 
-enum class BuildTargetPlatform { Windows = 0, Osx = 1, Linux = 2, Android = 3, IOS = 4, Switch = 5 };
-
 struct BuildSettings {
+    static constexpr std::string_view kAssetName = "settings/BuildSettings.json";
+
     BuildTargetPlatform targetPlatform = BuildTargetPlatform::Windows;
+    bool enableAnalytics = false;
+    bool isTapTap = false;
+    std::string firstStoryLevelName = "s_10010";
+    bool isCN = false;
+    bool enableAntiAddiction = false;
+    bool forceAntiAddictionStart = false;
+    bool askForLoginOnStart = false;
+    bool useWordFilter = false;
+    bool enableTamselLoginSystem = true;
+    bool enableFreePlay = true;
+    bool enableEditorMode = true;
+    bool enableDragEdit = true;
+    bool disableLayerModule = false;
+    bool disableCameraPostEffectOnMobile = false;
+    bool disableSelectionInLevelMode = false;
+
+    // The progress file's name.
+    static std::string GetPlayerProgressFileName() { return "player_progress.SGP"; }
+
+    static BuildSettings Read(engine::Json::Reader& r);
 };
 
 }  // namespace TamselPuzzle

@@ -1,13 +1,18 @@
-// Tuning values and palettes of the scene. Stand-in with the defaults of a new asset; the asset file comes
-// later.
+// Tuning values and palettes of the scene (held by Global::settings), read from its settings asset.
 #pragma once
 
-#include <glm/vec4.hpp>
+#include <string_view>
 #include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "engine/data/Json.h"
 
 namespace TamselPuzzle {
 
 struct GameGlobalSettingData {
+    static constexpr std::string_view kAssetName = "settings/GameGlobalSettingData.json";
+
     int cloudMapPerPage = 16;
     std::vector<glm::vec4> paintUiColorList;
     std::vector<glm::vec4> paintColorList;
@@ -33,6 +38,13 @@ struct GameGlobalSettingData {
     float touchSceneBoundaryMarginX = 30.f;
     float touchSceneBoundaryMarginZ = 45.f;
     float touchReleaseThresdhold = 0.15f;
+
+    // Palette entries by index; none outside the list (a damaged map may carry any number).
+    const glm::vec4* PaintColor(int index) const;
+    const glm::vec4* PaintUiColor(int index) const;
+    const glm::vec4* GroupColor(int index) const;
+
+    static GameGlobalSettingData Read(engine::Json::Reader& r);
 };
 
 }  // namespace TamselPuzzle

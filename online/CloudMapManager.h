@@ -1,15 +1,15 @@
-// The cloud map browser. Stand-in: the map record it downloaded for play; the browser comes later.
+// The cloud map browser's static state. Stand-in: the downloaded map record only.
 #pragma once
 
 #include <memory>
 
-#include "levels/save/GameSaveData.h"
-
 namespace TamselPuzzle {
+
+struct GameSaveData;
 
 class CloudMapManager {
   public:
-    // The record decoded from the map last downloaded for play; kept until the next selection.
+    // The map record downloaded and decoded by the browser, kept until the next selection; none yet.
     static inline std::shared_ptr<GameSaveData> LoadedMapData;
 };
 

@@ -55,6 +55,8 @@ class Json {
         std::vector<Reader> Objects(std::string_view field);
         // A raw array, or nullptr when missing or not an array.
         const Value* Array(std::string_view field);
+        // Records "expected <kind>" for a field whose value a caller found unusable (a bad colour code).
+        void Invalid(std::string_view field, std::string_view kind) { Expected(field, kind); }
 
         bool Ok() const { return errors_->empty(); }
         const std::vector<std::string>& Errors() const { return *errors_; }

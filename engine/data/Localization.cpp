@@ -108,7 +108,9 @@ bool Localization::LanguageChangedEvent::Unsubscribe(Token token) {
 
 void Localization::LanguageChangedEvent::Invoke() {
     auto snapshot = handlers_;
-    for (auto& [token, handler] : snapshot) {
+    for (auto& entry : snapshot) {
+        const auto token = entry.first;
+        auto& handler = entry.second;
         bool still =
             std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == token; });
         if (still && handler) handler();

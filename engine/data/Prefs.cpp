@@ -143,7 +143,9 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     Json::Value doc = Json::Value::object();
-    for (const auto& [key, value] : Loaded().values) {
+    for (const auto& entry : Loaded().values) {
+        const auto& key = entry.first;
+        const auto& value = entry.second;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;

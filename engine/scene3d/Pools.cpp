@@ -101,7 +101,8 @@ void Pools::RemoveDespawnHook(int id) {
 
 void Pools::RunDespawnHooks(GameObject* obj) {
     auto hooks = S().hooks;  // a hook may add or remove hooks
-    for (auto& [id, hook] : hooks) {
+    for (auto& entry : hooks) {
+        auto& hook = entry.second;
         if (hook) RunGuarded("despawn hook", [&] { hook(obj); });
     }
 }

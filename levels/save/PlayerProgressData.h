@@ -33,6 +33,9 @@ struct PlayerProgressData {
     engine::OrderedDictionary<std::string, bool> playedCloudMaps;
     engine::OrderedDictionary<std::string, std::string> mapFileTitleCaches;
 
+    // Containers always exist here (a stored absent one keeps the constructor's), so there is nothing to
+    // create; existing containers stay as they are, whatever their length. Kept for the storage service.
+    void ValidData() {}
     // Raises chapterProgress (and logs it) when chapter is higher; never lowers it.
     void SetNewChapter(int chapter);
     void UnlockHandbook(const std::string& key);

@@ -510,7 +510,9 @@ bool AutomatonSystem::_turnEnd() {
         trigger->ServingTrain = train.get();
         const bool forward = trigger->Forward == head->CurrForward;
         const int offset = forward ? trigger->TurnStep : -trigger->TurnStep;
-        for (auto& [cell, block] : Land::RotatableBlocks) {
+        for (auto& entry : Land::RotatableBlocks) {
+            const auto& cell = entry.first;
+            auto* block = entry.second;
             if (!block || block->LogicGroup != trigger->LogicGroup) continue;
             if (StationOf(block) || land->Triggers.ContainsKey(cell)) continue;
             block->OffsetDirectionNotRotate(offset);

@@ -5,17 +5,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/Station.h"
+#include "world/objects/ToySourceType.h"
 #include "world/objects/ToyStackList.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
-#include "ui/ToyGoalListUi.h"
-#include "world/objects/ToySourceType.h"
 #include "world/views/AssemblyFactory.h"
 #include "world/views/Factory.h"
 #include "world/views/ToyPart.h"
@@ -56,7 +56,9 @@ ToyPart* ToyOf(const TrainPart& cabin) {
     return cabin.ToyObject ? cabin.ToyObject->GetComponent<ToyPart>() : nullptr;
 }
 
-bool HasHole(const ToyPart& toy) { return !toy.Code.NoSubtract1() || !toy.Code.NoSubtract2(); }
+bool HasHole(const ToyPart& toy) {
+    return !toy.Code.NoSubtract1() || !toy.Code.NoSubtract2();
+}
 
 bool IsShop(const Station& st) {
     return st.IsScale() || st.IsSquash() || st.IsPull() || st.IsPolish() || st.IsCut() || st.IsPaint() ||
@@ -107,7 +109,9 @@ void ServeWarehouse(Station& st, Train& train, int index) {
 }  // namespace
 
 void StationService::ServeSubtractShops(Land& land) {
-    for (auto& [cell, block] : Land::StationBlocks) {
+    for (auto& entry : Land::StationBlocks) {
+        const HexMapTools::HexCoordinates cell = entry.first;
+        auto* block = entry.second;
         Station* shop = StationOf(block);
         if (!shop || !shop->IsSubtract() || shop->HasServingTrain()) continue;
         const HexMapTools::HexCoordinates far = cell + Station::SubtractShopCoordsList.at(shop->Direction);
@@ -116,7 +120,8 @@ void StationService::ServeSubtractShops(Land& land) {
                 for (std::size_t bi = 1; bi < b->Parts.size(); ++bi) {
                     TrainPart* cutter = b->Parts[bi];
                     ToyPart* toyB = ToyOf(*cutter);
-                    if (!cutter->CurrTrack || cutter->CurrTrack->Coords != cell || !toyB || !toyB->CanSubtractB())
+                    if (!cutter->CurrTrack || cutter->CurrTrack->Coords != cell || !toyB ||
+                        !toyB->CanSubtractB())
                         continue;
                     for (auto& a : land.TrainList) {
                         if (a.get() == b.get()) continue;
@@ -179,7 +184,8 @@ void StationService::ServeCabins(Train& train, ToyStackList& goals) {
             Manufacture* producer = ViewOf<Manufacture>(*st);
             if (producer && !st->AnimTriggerByTrain) producer->PlayWorkAnimation(0.f);
             const int toyId = producer ? producer->_toyId : (st->TypeId == StationType::ProduceB ? 1 : 0);
-            train.AddToyBlock(index, ToyPart::Create(toyId == 0 ? ToySourceType::Prism : ToySourceType::Pyramid));
+            train.AddToyBlock(index,
+                              ToyPart::Create(toyId == 0 ? ToySourceType::Prism : ToySourceType::Pyramid));
             st->ServingTrain = &train;
         } else if (st->IsPolish()) {
             if (!toy || !toy->CanPolish()) continue;
@@ -220,7 +226,8 @@ void StationService::PlayEarlyAnimations(Land& land, Train& train) {
     TrainPart* head = train.Head();
     if (!head || !head->CurrTrack) return;
     std::vector<HexMapTools::HexCoordinates> cells{head->CurrTrack->Coords};
-    for (const auto& c : AutomatonSystem::_getTracksAhead(head->CurrTrack, head->CurrForward, 3)) cells.push_back(c);
+    for (const auto& c : AutomatonSystem::_getTracksAhead(head->CurrTrack, head->CurrForward, 3))
+        cells.push_back(c);
 
     const int cabins = static_cast<int>(train.Parts.size());
     for (int d = 0; d < static_cast<int>(cells.size()); ++d) {
@@ -290,7 +297,8 @@ void StationService::ReleaseStations(Land& land) {
             if (st->IsGate()) st->SetCurrentOpenState(false);
             st->SetNoServingTrain();
         }
-        if (st->AnimTriggerByTrain && !HasCarOn(*st->AnimTriggerByTrain, cell)) st->AnimTriggerByTrain = nullptr;
+        if (st->AnimTriggerByTrain && !HasCarOn(*st->AnimTriggerByTrain, cell))
+            st->AnimTriggerByTrain = nullptr;
     }
 }
 

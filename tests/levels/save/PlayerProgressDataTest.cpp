@@ -15,6 +15,9 @@ TEST(PlayerProgressData, NewRecordHasEveryContainer) {
     EXPECT_EQ(p.GetChapterCoins(5), 0);
     EXPECT_THROW(p.GetChapterCoins(6), std::out_of_range);
     EXPECT_THROW(p.GetChapterCoins(-1), std::out_of_range);
+    p.chapterCoins = {4, 2};
+    p.ValidData();
+    EXPECT_EQ(p.chapterCoins, (std::vector<int>{4, 2}));
 }
 
 TEST(PlayerProgressData, LevelCoinKeepsTheBestAndLogsNewRecords) {

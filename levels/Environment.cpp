@@ -1,0 +1,89 @@
+// The weather of the game scene.
+#include "levels/Environment.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene3d/Camera.h"
+#include "levels/Global.h"
+#include "levels/SettingsAsset.h"
+#include "world/objects/ModelRenderer.h"
+
+namespace TamselPuzzle {
+
+namespace {
+constexpr EnvType kAllTypes[] = {EnvType::Normal, EnvType::Snow, EnvType::Sand};
+}
+
+std::string_view Environment::EnvTypeName(EnvType type) {
+    switch (type) {
+        case EnvType::Normal:
+            return "Normal";
+        case EnvType::Snow:
+            return "Snow";
+        case EnvType::Sand:
+            return "Sand";
+    }
+    return "?";
+}
+
+void Environment::Awake() {
+    Inst = this;
+    _presets.clear();
+    for (const auto& e : presetEntries)
+        if (e.preset) _presets[e.envType] = *e.preset;
+}
+
+void Environment::OnDestroy() {
+    if (Inst == this) Inst = nullptr;
+}
+
+bool Environment::LoadPresets() {
+    bool ok = true;
+    for (EnvType t : kAllTypes) {
+        auto loaded = SettingsAsset::Load<EnvironmentPreset>(
+            engine::Str("settings/EnvironmentPreset_", EnvTypeName(t), ".json"));
+        for (const auto& e : loaded.errors) engine::Log::Error(e);
+        ok = ok && loaded.Ok();
+        // An asset that is missing or not JSON gives no preset, so SetEnv reports it and changes nothing.
+        if (!loaded.parsed) continue;
+        _presets[t] = loaded.value;
+        presetEntries.push_back({t, std::move(loaded.value)});
+    }
+    return ok;
+}
+
+const EnvironmentPreset* Environment::GetPreset(EnvType type) {
+    if (Inst) {
+        auto it = Inst->_presets.find(type);
+        if (it != Inst->_presets.end()) return &it->second;
+    }
+    engine::Log::Error(engine::Str("[Environment] Missing preset for env type: ", EnvTypeName(type)));
+    return nullptr;
+}
+
+void Environment::SetEnv(EnvType newType) {
+    const EnvironmentPreset* preset = GetPreset(newType);
+    if (!preset) return;
+    Environment& env = *Inst;
+    if (env.snow) env.snow->SetActive(newType == EnvType::Snow);
+    if (engine::Camera::main()) {
+        if (env.postProcessVolume) *env.postProcessVolume = preset->postProcess;
+        SkyBoxMaterial = preset->skyBoxMaterial;
+    }
+    for (std::size_t i = 0; i < env.landMaterials.size(); ++i) {
+        // A preset with fewer textures than land materials is a content fault; the rest keep theirs.
+        if (i >= preset->landTextures.size()) {
+            engine::Log::Error(
+                engine::Str("[Environment] preset ", EnvTypeName(newType), " has no land texture ", i));
+            break;
+        }
+        const std::string& texture = preset->landTextures[i];
+        if (Global::Inst)
+            if (auto* m = Global::Inst->assets.FindMaterial(env.landMaterials[i])) m->texture = texture;
+        if (BlockTextureChanged) BlockTextureChanged(static_cast<int>(i), texture);
+    }
+    if (env.cloudSea) env.cloudSea->material = preset->cloudMaterial();
+    CurrentEnvType = newType;
+}
+
+}  // namespace TamselPuzzle

@@ -1,0 +1,13 @@
+// The handbook pages of one level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace TamselPuzzle {
+
+struct HandBookData {
+    std::vector<std::string> pageNames;
+};
+
+}  // namespace TamselPuzzle

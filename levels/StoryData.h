@@ -1,0 +1,23 @@
+// The story book: chapters of levels and the level pages of each chapter.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "levels/ChapterData.h"
+
+namespace TamselPuzzle {
+
+struct StoryData {
+    static constexpr std::string_view kAssetName = "settings/StoryData.json";
+
+    std::vector<ChapterData> chapters;
+    std::vector<std::string> chapterLevelLeftPageTexture;
+    std::vector<std::string> chapterLevelRightPageTexture;
+
+    static StoryData Read(engine::Json::Reader& r);
+};
+
+}  // namespace TamselPuzzle
