@@ -13,6 +13,7 @@
 #include "levels/save/GameSaveDef.h"
 #include "levels/save/SaveFormat.h"
 #include "online/CloudMapManager.h"
+#include "platform/PlatformManager.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/MainToolPanel.h"
 #include "ui/ScratchBoard.h"
@@ -26,10 +27,6 @@
 #include "world/objects/TrainPart.h"
 #include "world/objects/TriggerObject.h"
 #include "world/views/SoloObject.h"
-
-#if __has_include("platform/PlatformManager.h")
-#include "platform/PlatformManager.h"
-#endif
 
 namespace TamselPuzzle {
 
@@ -140,12 +137,8 @@ LevelEditorMode LevelManager::FSM_GetEditorMode() {
 }
 
 bool LevelManager::ShowPlayHint() {
-#if __has_include("platform/PlatformManager.h") && __has_include("levels/BuildTargetPlatform.h")
-    if (!PlatformManager::Inst) return false;
-    return IsLevelMode() && _gotoLevelName == PlatformManager::Inst->build.firstStoryLevelName;
-#else
-    return false;  // the build settings' first story level comes with the settings assets
-#endif
+    return IsLevelMode() && PlatformManager::Inst &&
+           _gotoLevelName == PlatformManager::Inst->build.firstStoryLevelName;
 }
 
 bool LevelManager::IsCurrentLevelPlayed() {

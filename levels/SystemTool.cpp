@@ -5,12 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/data/Paths.h"
+#include "levels/Environment.h"
 #include "levels/LevelManager.h"
 #include "levels/MapValidator.h"
 #include "levels/MessageManager.h"
 #include "levels/save/GameSaveDef.h"
-#include "levels/save/SaveFileStore.h"
+#include "levels/save/MultiPlatformTool.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -26,11 +26,6 @@
 #include "world/views/SoloObject.h"
 #include "world/views/StationObject.h"
 #include "world/views/ViewModels.h"
-
-#if __has_include("levels/Environment.h")
-#include "levels/Environment.h"
-#define TP_HAS_ENVIRONMENT 1
-#endif
 
 namespace TamselPuzzle {
 
@@ -52,24 +47,6 @@ Cell ToCell(const IntVector2& v) {
 IntVector2 ToVector(const Cell& c) {
     return {c.x, c.y};
 }
-
-#ifdef TP_HAS_ENVIRONMENT
-EnvType CurrentEnv() {
-    return Environment::CurrentEnvType;
-}
-void ApplyEnv(EnvType t) {
-    Environment::SetEnv(t);
-}
-#else
-// Until the weather lands, the map's weather is only kept.
-EnvType g_env = EnvType::Normal;
-EnvType CurrentEnv() {
-    return g_env;
-}
-void ApplyEnv(EnvType t) {
-    g_env = t;
-}
-#endif
 
 bool IsProducer(StationType t) {
     return t == StationType::Produce || t == StationType::ProduceA || t == StationType::ProduceB;
@@ -119,7 +96,7 @@ GameSaveData SystemTool::GetSceneData() {
     data.ResourceLimit = LevelManager::CurrentResLimit;
     data.info_title = GetCurrentSceneTitle();
     data.info_desc = GetCurrentSceneDesc();
-    data.envType = CurrentEnv();
+    data.envType = Environment::CurrentEnvType;
     Land* land = Land::Inst;
     if (!land) return data;
 
@@ -392,7 +369,7 @@ bool SystemTool::LoadedGameDataToScene(GameSaveData& gameData, bool designRemova
         LogWarning("<color=red>Missing GoalManager</color>");
     }
 
-    ApplyEnv(gameData.envType);
+    Environment::SetEnv(gameData.envType);
     LevelManager::SetUsableResource(gameData.UsableResource.get());
     LevelManager::SetAllResourceLimit(gameData.ResourceLimit.get());
     land.OptimizeBlocks();
@@ -414,7 +391,7 @@ bool SystemTool::LoadedGameData2Scene(bool) {
 // ---- storage stand-in ----
 
 std::filesystem::path SystemTool::PersistentDataPath() {
-    return engine::Paths::DataDir();
+    return MultiPlatformTool::PersistentDataPath();
 }
 
 std::filesystem::path SystemTool::PlayerMapPath(const std::string& mapName) {
@@ -449,9 +426,10 @@ void SystemTool::LoadPlayerProgress() {
     if (!Inst) return;
     const auto path = PlayerProgressPath();
     try {
-        Inst->PlayerProgress = SaveFileStore()
-                                   .Read<PlayerProgressData>(path, PlayerProgressData{})
-                                   .value_or(PlayerProgressData{});
+        Inst->PlayerProgress =
+            MultiPlatformTool::Load<PlayerProgressData>(path.string(), PlayerProgressData{})
+                .value_or(PlayerProgressData{});
+        Inst->PlayerProgress.ValidData();
     } catch (const std::exception& e) {
         // A damaged progress file: play on with a fresh record; the file is replaced at the next save.
         LogWarning(Str("progress file unreadable, starting fresh: ", e.what()));
@@ -466,7 +444,7 @@ void SystemTool::SavePlayerProgress() {
     if (!Inst->_playerProgressLoaded) LoadPlayerProgress();
     const auto path = PlayerProgressPath();
     try {
-        SaveFileStore().Write(path, Inst->PlayerProgress);
+        MultiPlatformTool::Save(path.string(), Inst->PlayerProgress);
     } catch (const std::exception& e) {
         LogWarning(Str("player progress not saved: ", e.what()));
     }
@@ -482,7 +460,7 @@ bool SystemTool::_Load(const std::filesystem::path& path) {
     if (path.empty()) return false;
     std::optional<GameSaveData> record;
     try {
-        record = SaveFileStore().Read<GameSaveData>(path, GameSaveData{});
+        record = MultiPlatformTool::Load<GameSaveData>(path.string(), GameSaveData{});
     } catch (const std::exception& e) {
         _refuse(e.what());
         return false;

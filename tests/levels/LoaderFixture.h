@@ -9,16 +9,17 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Paths.h"
 #include "levels/EditorUIManager.h"
+#include "levels/Environment.h"
 #include "levels/LevelManager.h"
 #include "levels/MapValidator.h"
 #include "levels/SystemTool.h"
 #include "levels/save/SaveFileStore.h"
 #include "levels/save/SaveFormat.h"
 #include "online/CloudMapManager.h"
+#include "ui/SolutionIcon.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
-#include "ui/SolutionIcon.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/Def.h"
 #include "world/objects/Manufacture.h"
@@ -54,6 +55,8 @@ class LoaderTest : public LandTest {
         goals = sys->AddComponent<GoalManager>();
         goalUi = sys->AddComponent<ToyGoalListUi>();
         uiManager = sys->AddComponent<EditorUIManager>();
+        environment = sys->AddComponent<Environment>();
+        ASSERT_TRUE(environment->LoadPresets());
         levelManager = LevelManager::_inst;
         Frames(1);
     }
@@ -142,6 +145,7 @@ class LoaderTest : public LandTest {
     ToyGoalListUi* goalUi = nullptr;
     EditorUIManager* uiManager = nullptr;
     LevelManager* levelManager = nullptr;
+    Environment* environment = nullptr;
 };
 
 }  // namespace TamselPuzzle

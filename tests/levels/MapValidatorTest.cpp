@@ -47,15 +47,47 @@ TEST(MapValidatorTest, ValidRecordPasses) {
 
 TEST(MapValidatorTest, EachRuleRefusesARecordThatBreaksOnlyIt) {
     const Rule rules[] = {
-        {"cell outside the field", [](auto& r) { r.Blocks.push_back({20, 0}); }, "outside the field"},
-        {"far cell, no overflow", [](auto& r) { r.Blocks.push_back({INT32_MAX, INT32_MIN}); }, "outside"},
-        {"too many blocks", [](auto& r) { r.Blocks.assign(1142, {0, 0}); }, "Blocks: 1142 entries"},
-        {"level above 9", [](auto& r) { r.Levels.Set({0, 0}, 10); }, "level 10"},
-        {"level below 0", [](auto& r) { r.Levels.Set({0, 0}, -1); }, "level -1"},
-        {"level on no block", [](auto& r) { r.Levels.Set({5, 5}, 1); }, "Levels[1]: no block"},
-        {"hidden cell on no block", [](auto& r) { r.InvisibleBlocks.push_back({3, 3}); }, "no block"},
+        {"cell outside the field",
+         [](auto& r) {
+             r.Blocks.push_back({20, 0});
+         },
+         "outside the field"},
+        {"far cell, no overflow",
+         [](auto& r) {
+             r.Blocks.push_back({INT32_MAX, INT32_MIN});
+         },
+         "outside"},
+        {"too many blocks",
+         [](auto& r) {
+             r.Blocks.assign(1142, {0, 0});
+         },
+         "Blocks: 1142 entries"},
+        {"level above 9",
+         [](auto& r) {
+             r.Levels.Set({0, 0}, 10);
+         },
+         "level 10"},
+        {"level below 0",
+         [](auto& r) {
+             r.Levels.Set({0, 0}, -1);
+         },
+         "level -1"},
+        {"level on no block",
+         [](auto& r) {
+             r.Levels.Set({5, 5}, 1);
+         },
+         "Levels[1]: no block"},
+        {"hidden cell on no block",
+         [](auto& r) {
+             r.InvisibleBlocks.push_back({3, 3});
+         },
+         "no block"},
         {"block kinds not parallel", [](auto& r) { r.BlockTypeId.push_back(1); }, "BlockTypeCoords has 1"},
-        {"block kind on no block", [](auto& r) { r.BlockTypeCoords[0] = {4, 4}; }, "BlockTypeCoords[0]: no block"},
+        {"block kind on no block",
+         [](auto& r) {
+             r.BlockTypeCoords[0] = {4, 4};
+         },
+         "BlockTypeCoords[0]: no block"},
         {"special kind unknown", [](auto& r) { r.SpecialBlocks[0].Type = "spinner"; }, "'spinner'"},
         {"special kind missing", [](auto& r) { r.SpecialBlocks[0].Type.reset(); }, "'<none>'"},
         {"group 0", [](auto& r) { r.SpecialBlocks[0].Group = 0; }, "group 0"},
@@ -67,12 +99,19 @@ TEST(MapValidatorTest, EachRuleRefusesARecordThatBreaksOnlyIt) {
         {"track id unknown", [](auto& r) { r.AttachObjects[0].ObjectID = "RouteLoop"; }, "'RouteLoop'"},
         {"track port 6", [](auto& r) { r.AttachObjects[0].Direction = 6; }, "direction 6"},
         {"track port -1", [](auto& r) { r.AttachObjects[0].Direction = -1; }, "direction -1"},
-        {"village id unknown", [](auto& r) { r.AttachObjects[2] = {{2, 0}, "Village", "village24", 0, false}; },
+        {"village id unknown",
+         [](auto& r) {
+             r.AttachObjects[2] = {{2, 0}, "Village", "village24", 0, false};
+         },
          "'village24'"},
         {"creature id a village's", [](auto& r) { r.AttachObjects[2].ObjectID = "village1"; }, "'village1'"},
         {"solo direction -6", [](auto& r) { r.AttachObjects[2].Direction = -6; }, "direction -6"},
         {"attachment kind unknown", [](auto& r) { r.AttachObjects[2].ObjectType = "Tree"; }, "'Tree'"},
-        {"two objects on a block", [](auto& r) { r.AttachObjects[2].Coords = {0, 0}; }, "a second object"},
+        {"two objects on a block",
+         [](auto& r) {
+             r.AttachObjects[2].Coords = {0, 0};
+         },
+         "a second object"},
         {"building id unknown", [](auto& r) { r.Factories[0].ID = "factory8"; }, "'factory8'"},
         {"building catalog wrong", [](auto& r) { r.Factories[0].Type = "Gate"; }, "belongs to 'Factory'"},
         {"building direction 6", [](auto& r) { r.Factories[0].Direction = 6; }, "direction 6"},
@@ -85,14 +124,22 @@ TEST(MapValidatorTest, EachRuleRefusesARecordThatBreaksOnlyIt) {
              r.Factories[1].NumberPara1 = -1;
          },
          "colour group -1"},
-        {"two buildings on a cell", [](auto& r) { r.Factories[1].Coords = {0, 0}; }, "a second building"},
+        {"two buildings on a cell",
+         [](auto& r) {
+             r.Factories[1].Coords = {0, 0};
+         },
+         "a second building"},
         {"car lists not parallel", [](auto& r) { r.Trains[0].PartsDirection.pop_back(); }, "1 directions"},
         {"train without cars", [](auto& r) { r.Trains.push_back({}); }, "without cars"},
         {"car id unknown", [](auto& r) { r.Trains[0].PartsID[1] = "Wagon"; }, "'Wagon'"},
-        {"car outside the field", [](auto& r) { r.Trains[0].PartsCoords[1] = {-20, 0}; }, "outside the field"},
+        {"car outside the field",
+         [](auto& r) {
+             r.Trains[0].PartsCoords[1] = {-20, 0};
+         },
+         "outside the field"},
         {"six goals", [](auto& r) { r.GoalList.assign(6, r.GoalList[0]); }, "6 goals"},
-        {"five blocks in a goal", [](auto& r) { r.GoalList[0].StackList.assign(5, r.GoalList[0].StackList[0]); },
-         "5 blocks"},
+        {"five blocks in a goal",
+         [](auto& r) { r.GoalList[0].StackList.assign(5, r.GoalList[0].StackList[0]); }, "5 blocks"},
         {"goal count 10", [](auto& r) { r.GoalList[0].Number = 10; }, "count 10"},
         {"toy colour 4", [](auto& r) { r.GoalList[0].StackList[0].Color = 4; }, "colour 4"},
         {"toy source 2", [](auto& r) { r.GoalList[0].StackList[0].SourceType = 2; }, "not a toy block"},
@@ -129,7 +176,8 @@ TEST_F(LoaderTest, CellsOfTheLaidOutFieldCountAsBlocks) {
 
 TEST_F(LoaderTest, RefusedMapLeavesTheWorldAsItWas) {
     BuildWorld();
-    const GameSaveData before = *SaveFormat::Decode<GameSaveData>(SaveFormat::Encode(SystemTool::GetSceneData()));
+    const GameSaveData before =
+        *SaveFormat::Decode<GameSaveData>(SaveFormat::Encode(SystemTool::GetSceneData()));
     GameSaveData bad = ValidRecord();
     bad.Factories.push_back({{2, 0}, "Factory", "manufacture", 9, 0, false, false});  // direction 9
     EXPECT_FALSE(SystemTool::LoadedGameDataToScene(bad, false));

@@ -5,6 +5,10 @@
 #include "LoaderFixture.h"
 #include "world/views/SoloObject.h"
 
+#include <cstdlib>
+
+#include "engine/io/Files.h"
+
 namespace TamselPuzzle {
 namespace {
 
@@ -82,12 +86,14 @@ TEST_F(LoaderTest, WriterSharesTheLiveTablesAndSkipsWhatIsHidden) {
     // A producer of pyramids stores "manufacture" and its toy id, whatever the slot's own parameter.
     land->GetBlock({2, 0})->Station->NumberPara1 = 0;
     land->GetBlock({-3, 2})->SetVisible(true);
-    land->AddTrigger(land->OverwriteTrack(land->GetBlock({-3, 2}), TrackType::Straight, false, false)->OnBlock,
-                     1, false, true);
+    land->AddTrigger(
+        land->OverwriteTrack(land->GetBlock({-3, 2}), TrackType::Straight, false, false)->OnBlock, 1, false,
+        true);
     land->GetBlock({-3, 2})->SetVisible(false);
     const GameSaveData again = SystemTool::GetSceneData();
-    const auto producer = std::find_if(again.Factories.begin(), again.Factories.end(),
-                                       [](const auto& f) { return f.Coords == IntVector2{2, 0}; });
+    const auto producer = std::find_if(again.Factories.begin(), again.Factories.end(), [](const auto& f) {
+        return f.Coords == IntVector2{2, 0};
+    });
     ASSERT_NE(producer, again.Factories.end());
     EXPECT_EQ(*producer->ID, "manufacture");
     EXPECT_EQ(producer->NumberPara1, 1);
@@ -116,11 +122,11 @@ TEST_F(LoaderTest, SolutionEntriesAreBuiltOnlyInTheEditor) {
         GameSaveData input = record;
         ASSERT_TRUE(SystemTool::LoadedGameDataToScene(input, false));
         const bool editor = mode == LevelEditorMode::Editor;
-        EXPECT_EQ(land->GetTrackAt({4, 0}) != nullptr, editor);            // the marked corner
-        EXPECT_EQ(land->GetBlock({4, 0})->IsRotatable(), editor);          // its marked turn block
-        EXPECT_EQ(land->GetBlock({1, 0})->Station->IsPaint(), editor);     // the marked paint shop
-        EXPECT_EQ(land->HasTrigger(land->GetBlock({-2, 0})), editor);      // the marked trigger
-        EXPECT_EQ(land->TrainList.size(), editor ? 2u : 1u);               // the marked lone train
+        EXPECT_EQ(land->GetTrackAt({4, 0}) != nullptr, editor);         // the marked corner
+        EXPECT_EQ(land->GetBlock({4, 0})->IsRotatable(), editor);       // its marked turn block
+        EXPECT_EQ(land->GetBlock({1, 0})->Station->IsPaint(), editor);  // the marked paint shop
+        EXPECT_EQ(land->HasTrigger(land->GetBlock({-2, 0})), editor);   // the marked trigger
+        EXPECT_EQ(land->TrainList.size(), editor ? 2u : 1u);            // the marked lone train
         EXPECT_TRUE(land->GetBlock({-2, 2})->IsRotatable());
         if (editor) {
             EXPECT_TRUE(land->GetTrackAt({4, 0})->solutionIcon->IsShown());
@@ -224,7 +230,7 @@ TEST_F(LoaderTest, TriggerOnAPieceLeftToThePlayerIsSkippedAndTheOthersLoad) {
 }
 
 TEST_F(LoaderTest, ReaderCopiesTheRecordsTablesAndPassedFlag) {
-    GameSaveData r;  // the 18-kind tables of a new record
+    GameSaveData r;                          // the 18-kind tables of a new record
     r.ResourceLimit->Remove(ResType::Gate);  // a kind the table lacks takes the record's default
     r.ResourceLimit->Set(ResType::Train, 3);
     LevelManager::SetResourceLimit(ResType::Gate, 9);
@@ -237,6 +243,29 @@ TEST_F(LoaderTest, ReaderCopiesTheRecordsTablesAndPassedFlag) {
     EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 0);
     EXPECT_EQ(LevelManager::CurrentResLimit->Count(), ResTypeCount);
     EXPECT_NE(LevelManager::CurrentResLimit, r.ResourceLimit);
+}
+
+// Seeds of the map reader's fuzz corpus: TP_WRITE_MAP_CORPUS=tests/fuzz/corpus/map_reader levels_tests
+TEST_F(LoaderTest, WriteMapReaderCorpus) {
+    const char* dir = std::getenv("TP_WRITE_MAP_CORPUS");
+    if (!dir) GTEST_SKIP() << "set TP_WRITE_MAP_CORPUS to a folder to write the seeds";
+    auto write = [dir](const char* name, const GameSaveData& r) {
+        const engine::Bytes bytes = SaveFormat::Encode(r);
+        ASSERT_TRUE(
+            engine::Files::WriteAtomic(std::filesystem::path(dir) / name, bytes.data(), bytes.size()));
+    };
+    BuildWorld();
+    write("world_editor", Detached(SystemTool::GetSceneData()));
+    land->Reset();
+    Block({0, 0});
+    GameSaveData small;
+    small.Blocks = {{0, 0}, {1, 0}};
+    small.AttachObjects.push_back({{0, 0}, "Route", "RouteStraight", 4, true});
+    small.AttachObjects.push_back({{1, 0}, "Route", "RouteSlope", 1, false});
+    small.SpecialBlocks.push_back({{0, 0}, false, "trigger", 2, 1, false});
+    small.Factories.push_back({{1, 0}, "Factory", "manufacture", 0, 1, false, false});
+    small.Trains.push_back({{{1, 0}, {0, 0}}, {"TrainHead", "TrainCabin"}, {true, true}, false});
+    write("small_repairs", small);
 }
 
 }  // namespace
