@@ -15,7 +15,9 @@ class MainToolPanel {
     // [loader] Level-load refresh of the panel: tool bar visibility, number buttons snapped to their
     // tools, catalog toggles of the level's usable kinds. Nothing without the panel; each logs its name.
     static void CheckToolBarVisible() { engine::Log::Debug("MainToolPanel.CheckToolBarVisible"); }
-    static void ResourceNumberButtons_Snap() { engine::Log::Debug("MainToolPanel.ResourceNumberButtons_Snap"); }
+    static void ResourceNumberButtons_Snap() {
+        engine::Log::Debug("MainToolPanel.ResourceNumberButtons_Snap");
+    }
     static void UpdateToggleVisibleWithLevel() {
         engine::Log::Debug("MainToolPanel.UpdateToggleVisibleWithLevel");
     }
