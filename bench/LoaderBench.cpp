@@ -14,8 +14,7 @@
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/LandBlock.h"
-#include "world/objects/ModelPool.h"
-#include "world/objects/ObjectModels.h"
+#include "world/WorldModels.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 
@@ -26,12 +25,11 @@ namespace {
 struct LoaderScene {
     LoaderScene() {
         engine::Log::SetQuiet(true);
-        ModelPool::Clear();
-        ObjectModels::RegisterAll();
+        WorldModels::RegisterAll();
         LevelManager::Mode = LevelEditorMode::Editor;
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<LevelManager>();
-        sys->AddComponent<Global>();
+        sys->AddComponent<Global>()->LoadAssets();
         sys->AddComponent<SystemTool>();
         sys->AddComponent<AutomatonSystem>();
         sys->AddComponent<GoalManager>();
@@ -40,7 +38,6 @@ struct LoaderScene {
         land = map->AddComponent<Land>();
         eng.Step(1.f / 60.f);
     }
-    ~LoaderScene() { ModelPool::Clear(); }
 
     // The whole field, 300 tracks (rings 1 outward), 40 buildings on them and 10 trains; as bytes read back,
     // so the record owns its tables like a map from a file.

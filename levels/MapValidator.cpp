@@ -10,8 +10,8 @@
 #include "levels/save/GameSaveDef.h"
 #include "world/Land.h"
 #include "world/objects/Def.h"
-#include "world/objects/ModelPool.h"
-#include "world/objects/ObjectModels.h"
+#include "engine/scene3d/Pools.h"
+#include "world/WorldModels.h"
 #include "world/objects/Station.h"
 #include "world/objects/ToyCode.h"
 #include "world/objects/ToyCodeTable.h"
@@ -156,7 +156,7 @@ class Checker {
 
     void AttachObjects() {
         if (!Count("AttachObjects", r_.AttachObjects.size(), MapValidator::FieldCellCount)) return;
-        ObjectModels::RegisterAll();
+        WorldModels::RegisterAll();
         std::unordered_set<IntVector2> cells;
         for (std::size_t i = 0; i < r_.AttachObjects.size(); ++i) {
             const auto& e = r_.AttachObjects[i];
@@ -170,7 +170,7 @@ class Checker {
             } else if (kind == GameSaveDef::AttachObjectVillage ||
                        kind == GameSaveDef::AttachObjectCreature) {
                 const std::string pool(kind);
-                if (!e.ObjectID || !ModelPool::HasModel(pool, id))
+                if (!e.ObjectID || !engine::Pools::HasModel(pool, id))
                     return void(Fail(Str(where, ": '", id, "' is not a ", kind, " model")));
                 if (!Direction(where, e.Direction, -5, 5)) return;
             } else {

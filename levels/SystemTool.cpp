@@ -305,7 +305,7 @@ bool SystemTool::LoadedGameDataToScene(GameSaveData& gameData, bool designRemova
         } else if (station.IsManufacture()) {
             if (Manufacture* m = station.GetManufacture()) {
                 m->_toyId = e.NumberPara1;
-                m->UpdateBlockType(e.NumberPara1);
+                m->UpdateBlockType(0);
             }
         } else if (station.IsPaint()) {
             station.SetPaintColor(e.NumberPara1);

@@ -76,7 +76,8 @@ TEST_F(LevelManagerTest, RecountFromTheMap) {
     ASSERT_EQ(Land::Inst, land);
     ASSERT_EQ(land->TracksFlag.Count(), 1);
     land->AddStation(b, StationType::Produce, 0, true, true);
-    b->Station->GetManufacture()->UpdateBlockType(1);  // makes pyramids
+    b->Station->GetManufacture()->_toyId = 1;  // makes pyramids
+    b->Station->GetManufacture()->UpdateBlockType(0);
     land->AddStation(c, StationType::Subtract, 0, true, true);
     Land::StationBlocks.Set({5, 5}, Block(5, 5));  // listed but empty: counts nowhere
     LevelManager::UpdateCurrentSceneResource();

@@ -43,8 +43,7 @@ class LoaderTest : public LandTest {
         engine::Paths::SetDataDir(dataDir);
         LandTest::SetUp();
         global->settings.paintColorList = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
-        ViewModels::ResetRegistration();
-        ViewModels::RegisterAll();
+        WorldModels::RegisterAll();
         LevelManager::IsCloudMap = false;
         LevelManager::_gotoLevelName.clear();
         LevelManager::CurrentLevelName.clear();
