@@ -25,7 +25,6 @@
 #include "world/objects/TriggerObject.h"
 #include "world/views/SoloObject.h"
 #include "world/views/StationObject.h"
-#include "world/views/ViewModels.h"
 
 namespace TamselPuzzle {
 
@@ -55,15 +54,6 @@ bool IsProducer(StationType t) {
 StationObject* StationView(const Station& s) {
     engine::GameObject* model = s.GetStationObject();
     return model ? model->GetComponent<StationObject>() : nullptr;
-}
-
-// The reader keeps a building's solution mark on its view; a model made without views gets them here.
-StationObject* EnsureStationView(const Station& s) {
-    if (StationObject* view = StationView(s)) return view;
-    engine::GameObject* model = s.GetStationObject();
-    if (!model) return nullptr;
-    ViewModels::AttachBuildingViews(model, Station::GetPoolId(s.TypeId));
-    return model->GetComponent<StationObject>();
 }
 
 // The block at the cell; a missing one is made, with the repair logged.
@@ -314,7 +304,7 @@ bool SystemTool::LoadedGameDataToScene(GameSaveData& gameData, bool designRemova
         Land::StationBlocks.Set(block->Coords, block);
         station.Removable = designRemovable;
         station.SetLoadedFromMap(true);
-        if (StationObject* view = EnsureStationView(station)) {
+        if (StationObject* view = StationView(station)) {
             view->SetInSolution(e.IsInSolution);
             view->UpdateSolutionIcon();
         }
