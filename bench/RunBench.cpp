@@ -12,15 +12,13 @@
 #include "levels/LevelManager.h"
 #include "levels/MessageManager.h"
 #include "world/Land.h"
+#include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/LandBlock.h"
-#include "world/objects/ModelPool.h"
-#include "world/objects/ObjectModels.h"
 #include "world/objects/StationType.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
-#include "world/views/ViewModels.h"
 
 using namespace TamselPuzzle;
 
@@ -37,13 +35,10 @@ struct FullField {
         engine::Log::SetQuiet(true);
         eng = std::make_unique<engine::Engine>();
         LevelManager::Mode = LevelEditorMode::Editor;
-        ModelPool::Clear();
-        ObjectModels::RegisterAll();
-        ViewModels::ResetRegistration();
-        ViewModels::RegisterAll();
+        WorldModels::RegisterAll();
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<LevelManager>();
-        sys->AddComponent<Global>();
+        sys->AddComponent<Global>()->LoadAssets();
         sys->AddComponent<MessageManager>();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();
@@ -65,7 +60,6 @@ struct FullField {
     }
     ~FullField() {
         eng.reset();
-        ModelPool::Clear();
         engine::Log::SetQuiet(false);
     }
     void Restart() {

@@ -7,11 +7,10 @@
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "world/Land.h"
+#include "world/WorldModels.h"
 #include "world/hex/HexGrid.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/LandBlock.h"
-#include "world/objects/ModelPool.h"
-#include "world/objects/ObjectModels.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 
@@ -22,17 +21,15 @@ namespace {
 struct Scene {
     Scene() {
         engine::Log::SetQuiet(true);
-        ModelPool::Clear();
-        ObjectModels::RegisterAll();
+        WorldModels::RegisterAll();
         LevelManager::Mode = LevelEditorMode::Editor;
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<LevelManager>();
-        sys->AddComponent<Global>();
+        sys->AddComponent<Global>()->LoadAssets();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();
         land = map->AddComponent<Land>();
     }
-    ~Scene() { ModelPool::Clear(); }
 
     // 300 tracks (rings 1..10 in order), 40 buildings on straight pieces and 10 trains.
     void Populate() {

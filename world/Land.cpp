@@ -45,7 +45,7 @@ Land::~Land() = default;
 
 void Land::Awake() {
     Inst = this;
-    WorldModels::RegisterMainModels();
+    WorldModels::RegisterAll();
     TracksFlag.Clear();
     _hexGrid = gameObject()->GetComponent<HexMapTools::HexGrid>();
     if (_hexGrid && !_hexGrid->hexCalculator) {
@@ -393,10 +393,8 @@ void Land::CheckPortalPairNumber() {
     for (const auto& [cell, b] : StationBlocks) {
         if (!b->Station->IsPortal()) continue;
         int g = b->Station->NumberPara1;
-        if (engine::GameObject* model = b->Station->GetStationObject()) {
-            if (auto* portal = model->GetComponentInChildren<PortalObject>(true))
-                portal->SetExclamationMarkVisible(g >= 0 && g < 5 && tooMany[g]);
-        }
+        if (PortalObject* portal = b->Station->GetPortal())
+            portal->SetExclamationMarkVisible(g >= 0 && g < 5 && tooMany[g]);
     }
 }
 

@@ -3,12 +3,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
+#include "world/objects/ObjectModels.h"
 #include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
+#include "world/views/ViewModels.h"
 
 namespace TamselPuzzle {
 
@@ -89,24 +92,34 @@ engine::GameObject* buildTrainPart() {
     return root;
 }
 
+// These models build at the scene root and wake there, before their first spawn places them.
+void registerAtRoot(const std::string& modelId, std::function<engine::GameObject*()> build) {
+    engine::Pools::RegisterModel(WorldModels::MainPool, modelId,
+                                 [build = std::move(build)](engine::Transform*) { return build(); });
+}
+
 }  // namespace
 
-void WorldModels::RegisterMainModels() {
-    ModelPool::RegisterFactory(MainPool, "LandBlock", buildLandBlock);
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameStaticBlock,
-                               [] { return buildPiece("Block_stantic", "block_full"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameLowerBlock,
-                               [] { return buildPiece("block_lower", "block_lower"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameBaseBlock,
-                               [] { return buildPiece("block_base", "block_base"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameRotator, [] {
+void WorldModels::RegisterAll() {
+    if (engine::Pools::HasModel(MainPool, "LandBlock")) return;
+    _registerMainModels();
+    ObjectModels::RegisterModels();
+    ViewModels::RegisterModels();
+}
+
+void WorldModels::_registerMainModels() {
+    registerAtRoot("LandBlock", buildLandBlock);
+    registerAtRoot(LandBlock::PoolNameStaticBlock, [] { return buildPiece("Block_stantic", "block_full"); });
+    registerAtRoot(LandBlock::PoolNameLowerBlock, [] { return buildPiece("block_lower", "block_lower"); });
+    registerAtRoot(LandBlock::PoolNameBaseBlock, [] { return buildPiece("block_base", "block_base"); });
+    registerAtRoot(LandBlock::PoolNameRotator, [] {
         engine::GameObject* root = engine::GameObject::Create("rotator");
         meshPart(root, "marker", "rotator", "matRotator");
         return root;
     });
-    ModelPool::RegisterFactory(MainPool, "TrainPart", buildTrainPart);
-    ModelPool::RegisterFactory(MainPool, "TrainHead", [] { return buildCar("TrainHead", true); });
-    ModelPool::RegisterFactory(MainPool, "TrainCabin", [] { return buildCar("TrainCabin", false); });
+    registerAtRoot("TrainPart", buildTrainPart);
+    registerAtRoot("TrainHead", [] { return buildCar("TrainHead", true); });
+    registerAtRoot("TrainCabin", [] { return buildCar("TrainCabin", false); });
 }
 
 engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::string& modelId,
@@ -116,10 +129,10 @@ engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::strin
     return go;
 }
 
-void WorldModels::Despawn(const std::string& pool, engine::GameObject* obj) {
+void WorldModels::Despawn(const std::string& /*pool: the object knows its own*/, engine::GameObject* obj) {
     if (!obj) return;
     if (recorder()) recorder()(obj->name(), false);
-    ModelPool::Despawn(pool, obj);
+    ModelPool::Despawn(obj);
 }
 
 void WorldModels::SetRecorder(Recorder r) {

@@ -24,8 +24,10 @@ class WorldModels {
   public:
     static inline const std::string MainPool = "Main";
 
-    // Registers the factories of the models above (idempotent for the running engine).
-    static void RegisterMainModels();
+    // Registers every model of the world with the pools, once per engine: the blocks and trains above,
+    // tracks and triggers (ObjectModels), buildings, villages, creatures and toys with their views
+    // (ViewModels). The game scene's map calls it when it wakes; a test without a map calls it itself.
+    static void RegisterAll();
 
     // Takes an object of the model id from the pool (building one when none is free), active, under parent.
     static engine::GameObject* Spawn(const std::string& pool, const std::string& modelId,
@@ -36,6 +38,9 @@ class WorldModels {
     // Observer of spawns and despawns (model id, true on spawn); tests record the column bookkeeping with it.
     using Recorder = std::function<void(const std::string& modelId, bool spawned)>;
     static void SetRecorder(Recorder recorder);
+
+  private:
+    static void _registerMainModels();
 };
 
 }  // namespace TamselPuzzle

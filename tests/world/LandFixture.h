@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "editor/EditorCore.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Pools.h"
 #include "input/MouseUX.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
@@ -15,7 +16,6 @@
 #include "world/WorldModels.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/LandBlock.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/ObjectModels.h"
 
 class LandTest : public EngineTest {
@@ -27,13 +27,11 @@ class LandTest : public EngineTest {
         TamselPuzzle::LevelManager::Mode = TamselPuzzle::LevelEditorMode::Editor;
         TamselPuzzle::EditorCore::TestMode = false;
         TamselPuzzle::MouseUX::LeftClickFrame = 0;
-        TamselPuzzle::ModelPool::Clear();
-        TamselPuzzle::ObjectModels::RegisterAll();
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<TamselPuzzle::LevelManager>();
         global = sys->AddComponent<TamselPuzzle::Global>();
-        global->settings.groupColorList = {
-            {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
+        // The palettes and materials of the shipped settings, as the game scene has them.
+        ASSERT_TRUE(global->LoadAssets());
         messages = sys->AddComponent<TamselPuzzle::MessageManager>();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();
@@ -44,7 +42,6 @@ class LandTest : public EngineTest {
         TamselPuzzle::LevelManager::Mode = TamselPuzzle::LevelEditorMode::Editor;
         TamselPuzzle::EditorCore::TestMode = false;
         EngineTest::TearDown();
-        TamselPuzzle::ModelPool::Clear();
     }
 
     // Blocks of the given cells at level 0, earth.

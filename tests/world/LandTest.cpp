@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LandFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
@@ -127,7 +128,7 @@ TEST_F(LandTest, BuildingsKeepTheRegistryAndRefuseWithoutSideEffects) {
     EXPECT_EQ(b->Station->TypeId, StationType::Assembly);
     EXPECT_EQ(b->Station->GetStationObject(), model);
     EXPECT_EQ(Land::StationBlocks.Count(), 1);
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "factory6"), 0);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "factory6"), 0);
 
     // At a level's limit: false, only the log line, nothing built.
     LevelManager::Mode = LevelEditorMode::Level;

@@ -11,7 +11,6 @@
 #include "world/objects/LandBlock.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/Station.h"
-#include "world/objects/ToySourceType.h"
 #include "world/objects/ToyStackList.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
@@ -184,8 +183,7 @@ void StationService::ServeCabins(Train& train, ToyStackList& goals) {
             Manufacture* producer = ViewOf<Manufacture>(*st);
             if (producer && !st->AnimTriggerByTrain) producer->PlayWorkAnimation(0.f);
             const int toyId = producer ? producer->_toyId : (st->TypeId == StationType::ProduceB ? 1 : 0);
-            train.AddToyBlock(index,
-                              ToyPart::Create(toyId == 0 ? ToySourceType::Prism : ToySourceType::Pyramid));
+            train.AddToyBlock(index, toyId);
             st->ServingTrain = &train;
         } else if (st->IsPolish()) {
             if (!toy || !toy->CanPolish()) continue;

@@ -5,12 +5,14 @@
 #include <stdexcept>
 
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/Def.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/ModelPool.h"
 #include "world/objects/ObjectModels.h"
 #include "world/objects/TrackObject.h"
+#include "world/views/SoloObject.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -46,6 +48,11 @@ engine::GameObject* AttachObject::GetSoloSceneObject() const {
     return IsSolo() ? _sceneObject.Get() : nullptr;
 }
 
+SoloObject* AttachObject::GetSoloObject() const {
+    engine::GameObject* model = GetSoloSceneObject();
+    return model ? model->GetComponent<SoloObject>() : nullptr;
+}
+
 void AttachObject::Rotate(int offset) {
     if (IsEmpty()) return;
     if (Type == AttachObjectType::Track) {
@@ -72,9 +79,8 @@ void AttachObject::RotateTrackStartToPort(int port) {
 
 void AttachObject::_newSolo(const char* pool, AttachObjectType type, const std::string& poolId,
                             int direction) {
-    ObjectModels::RegisterAll();
     // An id outside the pool fails before the present model is removed.
-    if (!ModelPool::HasModel(pool, poolId)) {
+    if (!engine::Pools::HasModel(pool, poolId)) {
         throw std::invalid_argument(std::string("pool '") + pool + "' has no model '" + poolId + "'");
     }
     RemoveSolo();
@@ -99,6 +105,7 @@ void AttachObject::NewCreature(const std::string& poolId, int direction) {
 void AttachObject::RemoveSolo() {
     Removable = true;
     if (!IsSolo()) return;
+    if (SoloObject* view = GetSoloObject()) view->OnLayerObjectRemove();
     engine::GameObject* model = _sceneObject.Get();
     ModelPool::Despawn(model);
     model->transform()->SetLocalScale(glm::vec3(1.f));

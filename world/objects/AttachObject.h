@@ -17,6 +17,7 @@
 namespace TamselPuzzle {
 
 class LandBlock;
+class SoloObject;
 class TrackObject;
 
 class AttachObject {
@@ -37,6 +38,8 @@ class AttachObject {
 
     TrackObject* GetTrack() const;
     engine::GameObject* GetSoloSceneObject() const;
+    // The view of the village or creature held, or none.
+    SoloObject* GetSoloObject() const;
     engine::GameObject* SceneObject() const { return _sceneObject.Get(); }
     LandBlock* ParentBlock() const { return _parentBlock; }
 

@@ -31,8 +31,6 @@ namespace TamselPuzzle {
 
 namespace {
 const glm::vec3 kPieceAngles{90.f, 0.f, 180.f};
-const char* const kPaintColor = "_PaintColor";
-const char* const kEmissionColor = "_EmissionColor";
 
 void checkGroup(int groupIndex) {
     if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
@@ -480,9 +478,7 @@ void LandBlock::Disappear(float duration, float delay) {
         if (Train* train = land->GetTrainAt(Coords)) train->ToolUnMarkSolution();
         if (land->HasTrigger(this)) land->GetTrigger(Coords)->ToolUnMarkSolution();
     }
-    if (engine::GameObject* model = Station->GetStationObject()) {
-        if (auto* view = model->GetComponentInChildren<StationObject>(true)) view->ToolUnMarkSolution();
-    }
+    if (StationObject* view = Station->GetStationView()) view->ToolUnMarkSolution();
     _moveTween.Kill();
     glm::vec3 rest = _restWorldPosition();
     float end = rest.y - ((Level + 1) * LevelHeight + BlockDisappearDistance);

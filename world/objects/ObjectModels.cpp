@@ -1,4 +1,4 @@
-// Pooled models of tracks, triggers, buildings, villages and creatures, built in code.
+// Pooled models of tracks and triggers, built in code.
 #include "world/objects/ObjectModels.h"
 
 #include <cmath>
@@ -8,10 +8,9 @@
 #include "engine/anim/Spline.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/Global.h"
 #include "ui/SolutionIcon.h"
-#include "world/objects/Manufacture.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/TrackModel.h"
 #include "world/objects/TrackObject.h"
@@ -108,26 +107,6 @@ GameObject* BuildTriggerModel(Transform* group, const std::string& name) {
     return go;
 }
 
-GameObject* BuildBuilding(Transform* group, const std::string& id, bool painted, bool doors) {
-    GameObject* go = GameObject::Create(id, group);
-    Part(go, "body", "building_" + id, "matBuilding");
-    if (painted) Part(go, "paint", "building_" + id + "_paint", "matPaint");
-    if (doors) {
-        Part(go, "door", "building_" + id + "_door", "matBuilding");
-        Part(go, "door", "building_" + id + "_door", "matBuilding")
-            ->transform()
-            ->SetLocalScale({-1.f, 1.f, 1.f});
-    }
-    if (id == "manufacture") go->AddComponent<Manufacture>();
-    return go;
-}
-
-GameObject* BuildSolo(Transform* group, const std::string& id) {
-    GameObject* go = GameObject::Create(id, group);
-    Part(go, "body", "solo_" + id, "matSolo");
-    return go;
-}
-
 }  // namespace
 
 glm::vec3 ObjectModels::PortEdge(int port) {
@@ -136,72 +115,23 @@ glm::vec3 ObjectModels::PortEdge(int port) {
     return {EdgeDistance * std::cos(radians), EdgeDistance * std::sin(radians), 0.f};
 }
 
-void ObjectModels::RegisterAll() {
-    if (ModelPool::HasModel("Main", "Route")) return;
-    ModelPool::RegisterModel("Main", "Route", BuildRoute);
+void ObjectModels::RegisterModels() {
+    engine::Pools::RegisterModel("Main", "Route", BuildRoute);
     for (int t = 0; t < TrackObject::TypeCount; ++t) {
         const auto type = static_cast<TrackType>(t);
-        ModelPool::RegisterModel("Main", TrackObject::Shape(type).poolId,
-                                 [type](Transform* group) { return BuildTrackModel(group, type); });
+        engine::Pools::RegisterModel("Main", TrackObject::Shape(type).poolId,
+                                     [type](Transform* group) { return BuildTrackModel(group, type); });
     }
-    ModelPool::RegisterModel("Main", "floater", [](Transform* group) {
+    engine::Pools::RegisterModel("Main", "floater", [](Transform* group) {
         GameObject* go = GameObject::Create("floater", group);
         Part(go, "body", "floater", "matFloater");
         return go;
     });
-    ModelPool::RegisterModel("Main", "Trigger", BuildTrigger);
+    engine::Pools::RegisterModel("Main", "Trigger", BuildTrigger);
     for (const auto& [code, name] : TriggerObject::CodeName2PoolName) {
-        ModelPool::RegisterModel("Trigger", name,
-                                 [name = name](Transform* group) { return BuildTriggerModel(group, name); });
+        engine::Pools::RegisterModel(
+            "Trigger", name, [name = name](Transform* group) { return BuildTriggerModel(group, name); });
     }
-    struct BuildingRow {
-        const char* id;
-        bool painted;
-        bool doors;
-    };
-    const BuildingRow buildings[] = {
-        {"Gate", true, true},          {"Portal", true, false},    {"Warehouse", false, false},
-        {"ClockTower", false, true},   {"factory1", false, false}, {"factory2", false, false},
-        {"factory3", false, false},    {"factory4", false, false}, {"factory5", false, false},
-        {"factory6", true, false},     {"factory7", false, false}, {"assembly", false, false},
-        {"manufacture", false, false},
-    };
-    for (const BuildingRow& b : buildings) {
-        ModelPool::RegisterModel(
-            "Main", b.id, [b](Transform* group) { return BuildBuilding(group, b.id, b.painted, b.doors); });
-    }
-    auto solos = [](const char* pool, const std::string& prefix, int count) {
-        for (int i = 1; i <= count; ++i) {
-            const std::string id = prefix + std::to_string(i);
-            ModelPool::RegisterModel(pool, id, [id](Transform* group) { return BuildSolo(group, id); });
-        }
-    };
-    solos("Village", "village", 23);
-    solos("Creature", "creature", 12);
-    solos("Creature", "creature_human", 4);
-}
-
-void ObjectModels::SetPaintColor(GameObject* model, const glm::vec4& color) {
-    if (!model) return;
-    for (ModelRenderer* r : model->GetComponentsInChildren<ModelRenderer>(true)) {
-        if (r->gameObject()->name() == "paint") r->paintColor = color;
-    }
-}
-
-void ObjectModels::SetDoorsOpen(GameObject* model, bool open) {
-    if (!model) return;
-    for (Transform* child : model->transform()->children()) {
-        if (child->gameObject()->name() != "door") continue;
-        child->SetLocalEulerAngles({0.f, 0.f, open ? 90.f : 0.f});
-    }
-}
-
-bool ObjectModels::DoorsOpen(const GameObject* model) {
-    if (!model) return false;
-    for (Transform* child : model->transform()->children()) {
-        if (child->gameObject()->name() == "door") return std::fabs(child->localEulerAngles().z) > 45.f;
-    }
-    return false;
 }
 
 void ObjectModels::ShrinkAway(GameObject* model, float duration, float delay) {
@@ -224,11 +154,6 @@ std::optional<glm::vec4> FromList(const std::vector<glm::vec4>& list, int index)
 std::optional<glm::vec4> ObjectModels::GroupColor(int zeroBasedIndex) {
     if (!Global::Inst) return std::nullopt;
     return FromList(Global::Inst->settings.groupColorList, zeroBasedIndex);
-}
-
-std::optional<glm::vec4> ObjectModels::PaintColor(int index) {
-    if (!Global::Inst) return std::nullopt;
-    return FromList(Global::Inst->settings.paintColorList, index);
 }
 
 std::optional<std::string> ObjectModels::Material(const std::string& which) {

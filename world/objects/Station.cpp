@@ -2,6 +2,7 @@
 #include "world/objects/Station.h"
 
 #include "editor/EditorCore.h"
+#include "editor/ObjectHighlightManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "levels/LevelManager.h"
@@ -12,6 +13,12 @@
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelPool.h"
 #include "world/objects/ObjectModels.h"
+#include "world/views/AssemblyFactory.h"
+#include "world/views/ClockTower.h"
+#include "world/views/Factory.h"
+#include "world/views/PortalObject.h"
+#include "world/views/StationObject.h"
+#include "world/views/Warehouse.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -84,8 +91,31 @@ bool Station::CanModify() const {
     return !_loadedFromMap;
 }
 
+template <typename View>
+View* Station::_view() const {
+    return _object ? _object->GetComponent<View>() : nullptr;
+}
+
+StationObject* Station::GetStationView() const {
+    return _view<StationObject>();
+}
+Factory* Station::GetFactory() const {
+    return _view<Factory>();
+}
+PortalObject* Station::GetPortal() const {
+    return _view<PortalObject>();
+}
 Manufacture* Station::GetManufacture() const {
-    return _object ? _object->GetComponent<Manufacture>() : nullptr;
+    return _view<Manufacture>();
+}
+AssemblyFactory* Station::GetAssembly() const {
+    return _view<AssemblyFactory>();
+}
+Warehouse* Station::GetWarehouse() const {
+    return _view<Warehouse>();
+}
+ClockTower* Station::GetClockTower() const {
+    return _view<ClockTower>();
 }
 
 bool Station::IsManufacture() const {
@@ -165,7 +195,6 @@ void Station::_clearModel() {
 }
 
 void Station::_spawnModel() {
-    ObjectModels::RegisterAll();
     engine::GameObject* model = ModelPool::Spawn("Main", GetPoolId(TypeId), _parentBlock->transform());
     model->transform()->SetLocalPosition(glm::vec3(0.f));
     model->transform()->SetLocalEulerAngles(glm::vec3(0.f));
@@ -179,7 +208,10 @@ void Station::Add(StationType id) {
     Catalog = catalog;
     _spawnModel();
     if (id == StationType::ProduceA || id == StationType::ProduceB) {
-        if (Manufacture* m = GetManufacture()) m->UpdateBlockType(id == StationType::ProduceA ? 0 : 1);
+        if (Manufacture* m = GetManufacture()) {
+            m->_toyId = id == StationType::ProduceA ? 0 : 1;
+            m->UpdateBlockType(m->_toyId);
+        }
     }
 }
 
@@ -232,11 +264,16 @@ void Station::Load(std::string_view id, std::string_view type) {
 
 void Station::Remove() {
     if (!IsEmpty()) {
+        if (StationObject* view = GetStationView()) view->ToolUnMarkSolution();
         SetSelect(false);
         SetLock(false);
         Removable = true;
         _loadedFromMap = false;
-        if (Manufacture* m = GetManufacture()) m->UpdateBlockType(0);
+        if (Manufacture* m = GetManufacture()) {
+            m->_toyId = 0;
+            m->UpdateBlockType(0);
+        }
+        if (PortalObject* portal = GetPortal()) portal->SetExclamationMarkVisible(false);
     }
     _clearModel();
     Catalog.reset();
@@ -255,17 +292,13 @@ void Station::SetDirection(int dir) {
     Rotate(0);
 }
 
-void Station::_paintModel(const glm::vec4& color) {
-    if (_object) ObjectModels::SetPaintColor(_object.Get(), color);
-}
-
 void Station::SetFactoryGroup(int zeroBaseIndex) {
     if (zeroBaseIndex < 0 || zeroBaseIndex >= GroupCount) {
         throw ArgumentOutOfRangeError("zeroBaseIndex",
                                       "group " + std::to_string(zeroBaseIndex) + " is not in 0..4");
     }
     NumberPara1 = zeroBaseIndex;
-    if (auto color = ObjectModels::GroupColor(zeroBaseIndex)) _paintModel(*color);
+    if (Factory* f = GetFactory()) f->UpdateGroupColor(zeroBaseIndex);
 }
 
 void Station::SetPaintColor(int num) {
@@ -273,7 +306,7 @@ void Station::SetPaintColor(int num) {
         throw ArgumentOutOfRangeError("num", "paint colour " + std::to_string(num) + " is not in 0..3");
     }
     NumberPara1 = num;
-    if (auto color = ObjectModels::PaintColor(num)) _paintModel(*color);
+    if (Factory* f = GetFactory()) f->SetPaintColor(num);
 }
 
 // --- open states and run state ---
@@ -281,7 +314,7 @@ void Station::SetPaintColor(int num) {
 void Station::EditorSetOpen(bool state) {
     OpenState = state;
     if (IsClockTower()) {
-        ObjectModels::SetDoorsOpen(_object.Get(), state);
+        if (ClockTower* doors = GetClockTower()) state ? doors->AnimateOpenDoor() : doors->AnimateCloseDoor();
     } else if (IsGate()) {
         SetCurrentOpenState(state);
     }
@@ -290,23 +323,40 @@ void Station::EditorSetOpen(bool state) {
 void Station::SetCurrentOpenState(bool state) {
     if (IsEmpty()) return;
     CurrentOpenState = state;
-    if (IsClockTower() || IsGate()) ObjectModels::SetDoorsOpen(_object.Get(), state);
+    if (IsClockTower()) {
+        if (ClockTower* doors = GetClockTower()) doors->SetDoorOpenState(state);
+    } else if (IsGate()) {
+        if (Factory* gate = GetFactory()) state ? gate->GateOpen() : gate->GateClose();
+    }
 }
 
 void Station::TriggerClockTower() {
     CurrentOpenState = !CurrentOpenState;
-    if (IsClockTower()) ObjectModels::SetDoorsOpen(_object.Get(), CurrentOpenState);
+    if (!IsClockTower()) return;
+    if (ClockTower* doors = GetClockTower()) {
+        CurrentOpenState ? doors->AnimateOpenDoor() : doors->AnimateCloseDoor();
+    }
 }
 
 void Station::ResetAutomatonState() {
     AnimTriggerByTrain = nullptr;
     TickCounter = 0;
     ServingTrain = nullptr;
+    if (IsAssembly()) {
+        if (AssemblyFactory* assembly = GetAssembly()) assembly->ResetAutomatonState();
+    } else if (IsWareHouse()) {
+        if (Warehouse* warehouse = GetWarehouse()) warehouse->ResetAutomatonState();
+    }
     SetCurrentOpenState(OpenState);
 }
 
-void Station::OnTrainGoInPortal() {}
-void Station::OnTrainGoOutPortal() {}
+void Station::OnTrainGoInPortal() {
+    if (PortalObject* portal = GetPortal()) portal->OnTrainIn();
+}
+
+void Station::OnTrainGoOutPortal() {
+    if (PortalObject* portal = GetPortal()) portal->OnTrainOut();
+}
 
 float Station::GetAniDelay() const {
     if (!InTable(TypeId)) throw std::out_of_range("building kind " + std::to_string(Index(TypeId)));
@@ -322,8 +372,19 @@ void Station::Disappear(float duration, float delay) {
     if (_object) ObjectModels::ShrinkAway(_object.Get(), duration, delay);
 }
 
-void Station::SetLock(bool) {}
-void Station::SetSelect(bool) {}
+void Station::SetLock(bool state) {
+    if (StationObject* view = GetStationView()) view->SetLock(state);
+}
+
+void Station::SetSelect(bool state) {
+    // A producer's outline is on its shape models.
+    if (Manufacture* m = GetManufacture()) {
+        ObjectHighlightManager::SetInSelection(m->prismObject, state);
+        ObjectHighlightManager::SetInSelection(m->pyramidObject, state);
+        return;
+    }
+    if (StationObject* view = GetStationView()) view->SetSelect(state);
+}
 
 void Station::OnLayerObjectRemove() {
     SetSelect(false);

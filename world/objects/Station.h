@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include <glm/vec4.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "world/hex/HexCoordinates.h"
@@ -22,9 +20,15 @@
 
 namespace TamselPuzzle {
 
+class AssemblyFactory;
+class ClockTower;
+class Factory;
 class LandBlock;
-class Train;
 class Manufacture;
+class PortalObject;
+class StationObject;
+class Train;
+class Warehouse;
 
 class Station : public IMapNode, public ILayerObject {
   public:
@@ -50,8 +54,15 @@ class Station : public IMapNode, public ILayerObject {
     bool IsEmpty() const;
     bool CanModify() const;
 
+    // The building's model; the views on it, none without a model or a view of that kind.
     engine::GameObject* GetStationObject() const { return _object.Get(); }
+    StationObject* GetStationView() const;
+    Factory* GetFactory() const;
+    PortalObject* GetPortal() const;
     Manufacture* GetManufacture() const;
+    AssemblyFactory* GetAssembly() const;
+    Warehouse* GetWarehouse() const;
+    ClockTower* GetClockTower() const;
 
     bool IsGate() const { return _is(StationType::Gate); }
     bool IsPortal() const { return _is(StationType::Portal); }
@@ -119,7 +130,8 @@ class Station : public IMapNode, public ILayerObject {
     bool _is(StationType t) const { return !IsEmpty() && TypeId == t; }
     void _clearModel();
     void _spawnModel();
-    void _paintModel(const glm::vec4& color);
+    template <typename View>
+    View* _view() const;
 };
 
 }  // namespace TamselPuzzle

@@ -103,7 +103,6 @@ TrackType TrackObject::GetType(std::string_view poolId) {
 
 TrackObject* TrackObject::Create(TrackType id, LandBlock* parentBlock) {
     Shape(id);  // a bad type spawns nothing
-    ObjectModels::RegisterAll();
     engine::Transform* parent =
         parentBlock->rotationObject ? parentBlock->rotationObject->transform() : parentBlock->transform();
     engine::GameObject* go = ModelPool::Spawn("Main", "Route", parent);

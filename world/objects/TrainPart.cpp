@@ -27,12 +27,14 @@ engine::Routine placeLater(engine::Ref<TrainPart> part, TrackObject* track) {
     if (part && part->StartTrack == track) part->SnapToStartTrackPath();
 }
 
-engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<ToyPart> toy, int colorCode) {
-    co_await engine::Seconds(0.3f);
-    if (!part || !toy || part->ToyObject != toy->gameObject()) co_return;
+// Runs on the block, so it ends with it; the car may have handed the block on meanwhile.
+engine::Routine paintLater(engine::Ref<TrainPart> part, engine::Ref<ToyPart> toy, int use, int colorCode) {
+    toy->PlayHide();
+    co_await engine::Seconds(ToyPart::ChangeDelay);
+    if (!part || !toy || toy->UseCount() != use || part->ToyObject != toy->gameObject()) co_return;
     toy->Code.Color = colorCode;
-    toy->UpdatePaintColor();
     toy->PlayShow();
+    toy->UpdatePaintColor();
 }
 
 }  // namespace
@@ -126,6 +128,10 @@ void TrainPart::PlayHideAnimation(float delay) {
 
 // ---- toys ----
 
+ToyPart* TrainPart::GetToy() const {
+    return ToyObject ? ToyObject->GetComponent<ToyPart>() : nullptr;
+}
+
 void TrainPart::DeleteCurrentToy() {
     if (!ToyObject) return;
     ToyPart::Remove(ToyObject, true);
@@ -136,7 +142,7 @@ void TrainPart::AddToyBlock(int toyId) {
     DeleteCurrentToy();
     engine::GameObject* toy = ToyPart::Create(toyId == 0 ? ToySourceType::Prism : ToySourceType::Pyramid);
     AddToyBlock(toy);
-    if (auto* t = toy ? toy->GetComponent<ToyPart>() : nullptr) t->PlayShow();
+    toy->GetComponent<ToyPart>()->PlayShow();
 }
 
 void TrainPart::AddToyBlock(engine::GameObject* newToy) {
@@ -154,17 +160,16 @@ engine::GameObject* TrainPart::TakeToyBlock() {
 }
 
 void TrainPart::PolishToy() {
-    ToyPart* toy = ToyObject ? ToyObject->GetComponent<ToyPart>() : nullptr;
-    if (toy) toy->StartRoutine(toy->PolishLater());
+    if (ToyPart* toy = GetToy()) toy->StartRoutine(toy->PolishLater());
 }
 
 void TrainPart::PaintToyBlockNow(int colorCode) {
     if (colorCode < 0 || colorCode > 3)
         throw ArgumentOutOfRangeError("colorCode", "paint colour outside 0..3");
-    ToyPart* toy = ToyObject ? ToyObject->GetComponent<ToyPart>() : nullptr;
+    ToyPart* toy = GetToy();
     if (!toy) return;
-    toy->PlayHide();
-    StartRoutine(paintLater(engine::Ref<TrainPart>(this), engine::Ref<ToyPart>(toy), colorCode));
+    toy->StartRoutine(
+        paintLater(engine::Ref<TrainPart>(this), engine::Ref<ToyPart>(toy), toy->UseCount(), colorCode));
 }
 
 // ---- removal ----
@@ -181,7 +186,10 @@ void TrainPart::Remove() {
         model->SetLock(false);
         ObjectHighlightManager::SetInSelection(model->highlightObject, false);
     }
-    DeleteCurrentToy();
+    // Every block under the car goes back now, one still hiding too: the pooled car keeps none.
+    ToyObject = nullptr;
+    for (ToyPart* toy : gameObject()->GetComponentsInChildren<ToyPart>(true))
+        ToyPart::Remove(toy->gameObject(), false);
     if (_model) WorldModels::Despawn(WorldModels::MainPool, _model);
     WorldModels::Despawn(WorldModels::MainPool, gameObject());
     transform()->SetLocalScale({1.f, 1.f, 1.f});

@@ -18,6 +18,7 @@ class GameObject;
 namespace TamselPuzzle {
 
 class SolutionIcon;
+class ToyPart;
 class TrackObject;
 class Train;
 class TrainModelObject;
@@ -57,14 +58,17 @@ class TrainPart : public engine::Component, public ILayerObject {
     void PlayShowAnimation();
     void PlayHideAnimation(float delay);
 
-    // Toys: a carried toy is a ToyPart's scene object.
+    // Toys: a carried block is a ToyPart of pool "Toy".
     bool HasToy() const { return ToyObject != nullptr; }
-    engine::GameObject* GetToy() const { return ToyObject; }
+    ToyPart* GetToy() const;
+    // The carried block goes back to its pool after its hide animation, and is forgotten at once.
     void DeleteCurrentToy();
+    // A new block, a prism for 0 and a pyramid otherwise, in place of the carried one.
     void AddToyBlock(int toyId);
     void AddToyBlock(engine::GameObject* newToy);
     engine::GameObject* TakeToyBlock();
     void PolishToy();
+    // Throws ArgumentOutOfRangeError for a colour outside 0..3.
     void PaintToyBlockNow(int colorCode);
 
     void Remove();

@@ -91,7 +91,6 @@ TriggerObject* TriggerObject::Create(LandBlock* block, int step, bool forward) {
         return nullptr;
     }
     PoolNameOf(ModelCode(track->Type, forward, step));  // a bad step spawns nothing
-    ObjectModels::RegisterAll();
     engine::GameObject* go = ModelPool::Spawn("Main", "Trigger", nullptr);
     auto* trigger = go->GetComponent<TriggerObject>();
     trigger->AttachToTrack(track);

@@ -8,11 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/fsm/FsmRunner.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/DroviTweenPosition.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
+#include "world/objects/Station.h"
 #include "world/objects/ToyCodeTable.h"
 #include "world/views/AssemblyFactory.h"
 #include "world/views/ClockTower.h"
@@ -33,8 +34,6 @@ using engine::GameObject;
 using engine::Transform;
 
 namespace {
-
-bool g_registered = false;
 
 // Block sizes of the toy models: a hex prism of radius 0.25, 0.2 high at normal height.
 constexpr float ToyRadius = 0.25f;
@@ -160,25 +159,32 @@ std::vector<GameObject*> VisibleParts(GameObject* model) {
 
 }  // namespace
 
-void ViewModels::RegisterAll() {
-    if (g_registered) return;
-    g_registered = true;
+void ViewModels::RegisterModels() {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
     DroviTweenPosition::RegisterAction();
-    ModelPool::RegisterFactory(ToyPart::PoolName, ToyPart::ObjectName,
-                               [] { return BuildToyPart(ModelPool::Group(ToyPart::PoolName)); });
+    engine::Pools::RegisterModel(ToyPart::PoolName, ToyPart::ObjectName, BuildToyPart);
     for (const ToyCodeEntry& entry : ToyCodeTable::ValidCodes()) {
         const std::string id(entry.poolId);
-        ModelPool::RegisterFactory(ToyPart::PoolName, id,
-                                   [id] { return BuildToyModel(ModelPool::Group(ToyPart::PoolName), id); });
+        engine::Pools::RegisterModel(ToyPart::PoolName, id,
+                                     [id](Transform* group) { return BuildToyModel(group, id); });
     }
-    ModelPool::RegisterFactory("Main", ToyFinishEffect::ObjectName,
-                               [] { return BuildToyFinishEffect(ModelPool::Group("Main")); });
-}
-
-void ViewModels::ResetRegistration() {
-    g_registered = false;
+    engine::Pools::RegisterModel("Main", ToyFinishEffect::ObjectName, BuildToyFinishEffect);
+    for (int kind = 1; kind <= 15; ++kind) {
+        const std::string& id = Station::GetPoolId(static_cast<StationType>(kind));
+        engine::Pools::RegisterModel("Main", id,
+                                     [id](Transform* group) { return BuildBuildingModel(id, group); });
+    }
+    auto solos = [](const char* pool, const std::string& prefix, int count) {
+        for (int i = 1; i <= count; ++i) {
+            const std::string id = prefix + std::to_string(i);
+            engine::Pools::RegisterModel(pool, id,
+                                         [id](Transform* group) { return BuildSoloModel(id, group); });
+        }
+    };
+    solos("Village", "village", 23);
+    solos("Creature", "creature", 12);
+    solos("Creature", "creature_human", 4);
 }
 
 std::shared_ptr<const engine::FsmGraph> ViewModels::PortalGraph() {

@@ -3,7 +3,11 @@
 // Pool "Toy":    "ToyPart" (ToyPart, child "anim" with the Animator that plays "toy_show" / "toy_hide")
 //                and one model per valid toy text code ("body" with its ModelRenderer; ModelBounds on the
 //                root, so a block's height is known).
-// Pool "Main":   "ToyFinishEffect" (ToyFinishEffect, child "stack" with a ToyStack).
+// Pool "Main":   "ToyFinishEffect" (ToyFinishEffect, child "stack" with a ToyStack), and the building
+//                models "Gate", "Portal", "Warehouse", "ClockTower", "factory1".."factory7", "assembly",
+//                "manufacture": "body" and the views of their kind.
+// Pools "Village" and "Creature": "village1".."village23", "creature1".."creature12",
+//                "creature_human1".."creature_human4": "body" and their views.
 // Buildings:     AttachBuildingViews adds to a building model the views of its kind, wired to its named
 //                children, making the children a view needs when the model lacks them:
 //                "highlight", "SolutionIcon", "paint" parts, "animator" (an Animator), "exclamationMark"
@@ -24,17 +28,15 @@ namespace TamselPuzzle {
 class ViewModels {
   public:
     // Registers the pool factories above, the graph commands of the views and the game's graph action
-    // kinds; again: nothing.
-    static void RegisterAll();
-    // Forgets the registration (the pools were cleared).
-    static void ResetRegistration();
+    // kinds; part of WorldModels::RegisterAll.
+    static void RegisterModels();
 
     // Adds the views of a building model ("Gate", "Portal", "Warehouse", "ClockTower", "factory1".."7",
     // "assembly", "manufacture"). An id outside the table gets only the generic view.
     static void AttachBuildingViews(engine::GameObject* model, const std::string& modelId);
     // Adds the views of a village or creature model.
     static void AttachSoloViews(engine::GameObject* model, const std::string& modelId);
-    // A whole building model with its body and views (for pools without one of their own, and tests).
+    // A whole building, village or creature model with its body and views, as its pool builds it.
     static engine::GameObject* BuildBuildingModel(const std::string& modelId,
                                                   engine::Transform* parent = nullptr);
     static engine::GameObject* BuildSoloModel(const std::string& modelId,

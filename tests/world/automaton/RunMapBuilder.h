@@ -43,8 +43,6 @@ class RunTest : public LandTest {
 
     void SetUp() override {
         LandTest::SetUp();
-        TamselPuzzle::ViewModels::ResetRegistration();
-        TamselPuzzle::ViewModels::RegisterAll();
         AutomatonSystem::RegisterCommands();
         engine::GameObject* ui = engine::GameObject::Create("UI");
         popup = ui->AddComponent<TamselPuzzle::ScenePopupPanel>();

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ObjectsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelRenderer.h"
-#include "world/objects/ObjectModels.h"
+#include "world/views/Factory.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(StationTest, KindTableAndItsLookups) {
         EXPECT_EQ(s.IsWareHouse(), row.type == StationType::Warehouse);
     }
     // Replacing a building returns the old model to the pool.
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "factory1"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "factory1"), 1);
     EXPECT_EQ(Station::GetResType(StationType::UnKnow), ResType::None);
     EXPECT_EQ(Station::GetResType(static_cast<StationType>(16)), ResType::None);
 }
@@ -123,10 +124,10 @@ TEST_F(StationTest, PlacingSetsDesignedAndRunningState) {
     EXPECT_EQ(s.NumberPara1, 0);  // the clock tower's period went with its model
     EXPECT_FALSE(s.OpenState);
     EXPECT_FALSE(s.CurrentOpenState);
-    EXPECT_FALSE(ObjectModels::DoorsOpen(s.GetStationObject()));
+    EXPECT_FALSE(s.GetFactory()->_animator->GetBool("isOpen"));
     s.EditorSetOpen(true);
     EXPECT_TRUE(s.CurrentOpenState);
-    EXPECT_TRUE(ObjectModels::DoorsOpen(s.GetStationObject()));
+    EXPECT_TRUE(s.GetFactory()->_animator->GetBool("isOpen"));
 
     s.SetCurrentOpenState(false);
     s.TickCounter = 7;

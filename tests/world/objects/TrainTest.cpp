@@ -9,7 +9,6 @@
 #include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
 #include "world/views/ToyPart.h"
-#include "world/views/ViewModels.h"
 
 using namespace TamselPuzzle;
 
@@ -162,8 +161,6 @@ TEST_F(Line, CouplingRopeShowsBetweenCarsAtRest) {
 }
 
 TEST_F(Line, CarriedToysArePaintedPolishedAndGoBackToTheirPool) {
-    ViewModels::ResetRegistration();
-    ViewModels::RegisterAll();
     global->settings.paintColorList = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
     TrainPart* car = land->AddTrain(tracks[0], true, false)->Parts[0];
     car->PaintToyBlockNow(2);  // nothing carried: nothing happens
@@ -171,7 +168,7 @@ TEST_F(Line, CarriedToysArePaintedPolishedAndGoBackToTheirPool) {
 
     car->AddToyBlock(1);
     ASSERT_TRUE(car->HasToy());
-    ToyPart* toy = car->GetToy()->GetComponent<ToyPart>();
+    ToyPart* toy = car->GetToy();
     ASSERT_NE(toy, nullptr);
     EXPECT_TRUE(toy->Code.IsPyramid());
     EXPECT_FLOAT_EQ(car->GetToy()->transform()->localPosition().y, ToyPart::LoadOffsetYOnTrain);

@@ -5,12 +5,13 @@
 
 #include "EngineFixture.h"
 #include "editor/ObjectHighlightManager.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/AudioManager.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "platform/PlatformManager.h"
+#include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
-#include "world/objects/ModelPool.h"
 #include "world/views/ToyPart.h"
 #include "world/views/ViewModels.h"
 
@@ -24,8 +25,7 @@ class ViewsTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ModelPool::Clear();
-        ViewModels::RegisterAll();
+        WorldModels::RegisterAll();
         ObjectHighlightManager::ClearSelection();
         LevelManager::Mode = LevelEditorMode::Editor;
         PlatformManager::LastVibrationMs = 0;
@@ -36,10 +36,7 @@ class ViewsTest : public EngineTest {
         automaton = sys->AddComponent<AutomatonSystem>();
         audio = sys->AddComponent<AudioManager>();
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ModelPool::Clear();
-    }
+    void TearDown() override { EngineTest::TearDown(); }
 
     // A block of this text code, as a producer or the toy maker would make it.
     static ToyPart* NewToy(const std::string& code, int color = 0) {
