@@ -24,7 +24,7 @@
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
-#include "world/objects/ObjectModels.h"
+#include "world/WorldModels.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ using namespace TamselPuzzle;
 struct Scene {
     Scene() {
         engine::Log::SetQuiet(true);
-        ObjectModels::RegisterAll();
+        WorldModels::RegisterAll();
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         Global* global = sys->AddComponent<Global>();
         global->settings.groupColorList.assign(5, {1, 1, 1, 1});
