@@ -38,7 +38,7 @@ struct FullField {
         WorldModels::RegisterAll();
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<LevelManager>();
-        sys->AddComponent<Global>();
+        sys->AddComponent<Global>()->LoadAssets();
         sys->AddComponent<MessageManager>();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();

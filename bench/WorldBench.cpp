@@ -25,7 +25,7 @@ struct Scene {
         LevelManager::Mode = LevelEditorMode::Editor;
         engine::GameObject* sys = engine::GameObject::Create("Systems");
         sys->AddComponent<LevelManager>();
-        sys->AddComponent<Global>();
+        sys->AddComponent<Global>()->LoadAssets();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();
         land = map->AddComponent<Land>();

@@ -517,7 +517,7 @@ void Land::_fixTrackHeight(const Coords& coords, int connectPort, int connectLev
 TriggerObject* Land::AddTrigger(LandBlock* block, int step, bool, bool forward) {
     if (!block || !block->HasTrack())
         throw std::invalid_argument("Land.AddTrigger: the block holds no track");
-    if (step < 1 || step > 3) throw std::out_of_range("Land.AddTrigger: step outside 1..3");
+    if (step < 1 || step > 3) throw ArgumentOutOfRangeError("step", "turn step outside 1..3");
     if (Triggers.ContainsKey(block->Coords))
         throw std::invalid_argument("Land.AddTrigger: the cell holds a trigger already");
     TriggerObject* t = TriggerObject::Create(block, step, forward);
@@ -712,13 +712,13 @@ float Land::MakeAllObjectDisappear() {
     int n = 0;
     for (const auto& [cell, b] : Blocks) {
         if (!b->Visible) continue;
+        b->Disappear(0.5f, a + engine::Random::Range(0.f, BlockAppearMaxRandom));
+        ++n;
+        a += 0.001f;
         if (n >= 4001) {
             engine::Log::Info("to many blocks, no more animation");
             break;
         }
-        b->Disappear(0.5f, a + engine::Random::Range(0.f, BlockAppearMaxRandom));
-        ++n;
-        a += 0.001f;
     }
     float t3 = a + 0.5f + 0.3f;
     return t1 + t2 + t3;

@@ -43,7 +43,7 @@ engine::GameObject* buildLandBlock() {
     child(visible, "modelRootNormal");
     child(visible, "modelRootMovable")->SetActive(false);
     child(visible, "baseModelRoot");
-    root->AddComponent<LandBlock>();
+    root->AddComponent<LandBlock>()->highlightObject = root;
     return root;
 }
 
@@ -56,17 +56,21 @@ engine::GameObject* buildPiece(const char* id, const char* mesh) {
 
 engine::GameObject* buildCar(const char* id, bool head) {
     engine::GameObject* root = engine::GameObject::Create(id);
+    // Inactive until the pool hands it out, so the model takes its own materials once the parts exist.
+    root->SetActive(false);
     auto* model = root->AddComponent<TrainModelObject>();
     model->modelList.push_back(meshPart(root, "body", head ? "train_head" : "train_cabin", "matTrain")
                                    ->GetComponent<ModelRenderer>());
-    // Couplings: the front point meets the car ahead's rear point.
+    // Couplings: the front point meets the car ahead's rear point. Cars at neighbouring centres (0.866
+    // apart) leave a gap of 0.186, short enough for the rope to show.
+    const float coupling = 0.34f;
     engine::GameObject* hook = child(root, "HookTarget");
-    hook->transform()->SetLocalPosition({0.f, 0.1f, 0.3f});
+    hook->transform()->SetLocalPosition({0.f, 0.1f, coupling});
     engine::GameObject* tail = child(root, "TailHook");
-    tail->transform()->SetLocalPosition({0.f, 0.1f, -0.3f});
+    tail->transform()->SetLocalPosition({0.f, 0.1f, -coupling});
     engine::GameObject* knot = child(hook, "OtherKnot");
     engine::GameObject* stretch = meshPart(root, "Rope", "rope", "matRope");
-    stretch->transform()->SetLocalPosition({0.f, 0.1f, 0.3f});
+    stretch->transform()->SetLocalPosition({0.f, 0.1f, coupling});
     engine::GameObject* stretchEnd = child(knot, "RopeEnd");
     model->hookTargetObject = hook;
     model->tailHookObject = tail;
@@ -88,6 +92,12 @@ engine::GameObject* buildTrainPart() {
     return root;
 }
 
+// These models build at the scene root and wake there, before their first spawn places them.
+void registerAtRoot(const std::string& modelId, std::function<engine::GameObject*()> build) {
+    engine::Pools::RegisterModel(WorldModels::MainPool, modelId,
+                                 [build = std::move(build)](engine::Transform*) { return build(); });
+}
+
 }  // namespace
 
 void WorldModels::RegisterAll() {
@@ -98,21 +108,18 @@ void WorldModels::RegisterAll() {
 }
 
 void WorldModels::_registerMainModels() {
-    ModelPool::RegisterFactory(MainPool, "LandBlock", buildLandBlock);
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameStaticBlock,
-                               [] { return buildPiece("Block_stantic", "block_full"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameLowerBlock,
-                               [] { return buildPiece("block_lower", "block_lower"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameBaseBlock,
-                               [] { return buildPiece("block_base", "block_base"); });
-    ModelPool::RegisterFactory(MainPool, LandBlock::PoolNameRotator, [] {
+    registerAtRoot("LandBlock", buildLandBlock);
+    registerAtRoot(LandBlock::PoolNameStaticBlock, [] { return buildPiece("Block_stantic", "block_full"); });
+    registerAtRoot(LandBlock::PoolNameLowerBlock, [] { return buildPiece("block_lower", "block_lower"); });
+    registerAtRoot(LandBlock::PoolNameBaseBlock, [] { return buildPiece("block_base", "block_base"); });
+    registerAtRoot(LandBlock::PoolNameRotator, [] {
         engine::GameObject* root = engine::GameObject::Create("rotator");
         meshPart(root, "marker", "rotator", "matRotator");
         return root;
     });
-    ModelPool::RegisterFactory(MainPool, "TrainPart", buildTrainPart);
-    ModelPool::RegisterFactory(MainPool, "TrainHead", [] { return buildCar("TrainHead", true); });
-    ModelPool::RegisterFactory(MainPool, "TrainCabin", [] { return buildCar("TrainCabin", false); });
+    registerAtRoot("TrainPart", buildTrainPart);
+    registerAtRoot("TrainHead", [] { return buildCar("TrainHead", true); });
+    registerAtRoot("TrainCabin", [] { return buildCar("TrainCabin", false); });
 }
 
 engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::string& modelId,
@@ -122,10 +129,10 @@ engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::strin
     return go;
 }
 
-void WorldModels::Despawn(const std::string& pool, engine::GameObject* obj) {
+void WorldModels::Despawn(const std::string& /*pool: the object knows its own*/, engine::GameObject* obj) {
     if (!obj) return;
     if (recorder()) recorder()(obj->name(), false);
-    ModelPool::Despawn(pool, obj);
+    ModelPool::Despawn(obj);
 }
 
 void WorldModels::SetRecorder(Recorder r) {

@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "editor/EditorCore.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Pools.h"
 #include "input/MouseUX.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
@@ -15,7 +16,6 @@
 #include "world/WorldModels.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/LandBlock.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/ObjectModels.h"
 
 class LandTest : public EngineTest {

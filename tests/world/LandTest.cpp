@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "LandFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
 #include "world/objects/TriggerObject.h"
+#include "world/views/PortalObject.h"
+#include "world/views/ViewModels.h"
 
 using namespace TamselPuzzle;
 using HexMapTools::HexUtility;
@@ -124,7 +128,7 @@ TEST_F(LandTest, BuildingsKeepTheRegistryAndRefuseWithoutSideEffects) {
     EXPECT_EQ(b->Station->TypeId, StationType::Assembly);
     EXPECT_EQ(b->Station->GetStationObject(), model);
     EXPECT_EQ(Land::StationBlocks.Count(), 1);
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "factory6"), 0);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "factory6"), 0);
 
     // At a level's limit: false, only the log line, nothing built.
     LevelManager::Mode = LevelEditorMode::Level;
@@ -159,7 +163,21 @@ TEST_F(LandTest, PortalPairs) {
     LandBlock* lone = Block({0, 4});
     land->BuildPortal(lone, 0, 3, false);
     EXPECT_EQ(land->GetPairPortalBlock(lone), nullptr);
+    LandBlock* pair[2] = {Block({0, 6}), Block({2, 6})};
+    for (LandBlock* b : pair) land->BuildPortal(b, 0, 2, false);
+
+    // Three in a group warn on all three; a pair and a lone portal do not.
+    auto mark = [](LandBlock* b) {
+        engine::GameObject* model = b->Station->GetStationObject();
+        ViewModels::AttachBuildingViews(model, "Portal");
+        return model->GetComponentInChildren<PortalObject>(true);
+    };
+    std::vector<PortalObject*> crowded, fine;
+    for (LandBlock* b : portals) crowded.push_back(mark(b));
+    for (LandBlock* b : {lone, pair[0], pair[1]}) fine.push_back(mark(b));
     land->CheckPortalPairNumber();
+    for (PortalObject* p : crowded) EXPECT_TRUE(p->exclamationMark->activeSelf());
+    for (PortalObject* p : fine) EXPECT_FALSE(p->exclamationMark->activeSelf());
 }
 
 TEST_F(LandTest, TriggerSurvivesATrackChangeAndBlocksTheTurnFlag) {
@@ -169,6 +187,10 @@ TEST_F(LandTest, TriggerSurvivesATrackChangeAndBlocksTheTurnFlag) {
     TriggerObject* t = land->AddTrigger(b, 3, false, false);
     t->SetGroup(4);
     EXPECT_THROW(land->AddTrigger(b, 1, false, true), std::invalid_argument);
+    LandBlock* other = Block({0, 2});
+    land->OverwriteTrack(other, TrackType::Straight, false, false);
+    for (int step : {0, 4}) EXPECT_THROW(land->AddTrigger(other, step, false, true), ArgumentOutOfRangeError);
+    EXPECT_FALSE(land->HasTrigger(other));
 
     TrackObject* changed = land->ChangeTrack(b, TrackType::Conner, false);
     ASSERT_NE(changed, nullptr);
@@ -233,6 +255,18 @@ TEST_F(LandTest, SinkingIsCappedAt4001Blocks) {
     int sinking = 0;
     for (const auto& [cell, b] : land->Blocks) sinking += b->IsTweenPlaying() ? 1 : 0;
     EXPECT_EQ(sinking, 4001);
+}
+
+TEST_F(LandTest, SinkingExactly4001BlocksStillWritesTheCapLine) {
+    for (int r = 0; r < 45 && land->Blocks.Count() < 4001; ++r) {
+        for (const Cell& c : HexUtility::GetRing({0, 0}, r)) {
+            if (land->Blocks.Count() == 4001) break;
+            land->AddNewBlock(c, true);
+        }
+    }
+    ASSERT_EQ(land->Blocks.Count(), 4001);
+    land->MakeAllObjectDisappear();
+    EXPECT_EQ(log.Count("to many blocks, no more animation"), 1);
 }
 
 TEST_F(LandTest, ResetEmptiesEveryRegistry) {

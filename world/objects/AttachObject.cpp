@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/Def.h"
 #include "world/objects/LandBlock.h"
@@ -79,7 +80,7 @@ void AttachObject::RotateTrackStartToPort(int port) {
 void AttachObject::_newSolo(const char* pool, AttachObjectType type, const std::string& poolId,
                             int direction) {
     // An id outside the pool fails before the present model is removed.
-    if (!ModelPool::HasModel(pool, poolId)) {
+    if (!engine::Pools::HasModel(pool, poolId)) {
         throw std::invalid_argument(std::string("pool '") + pool + "' has no model '" + poolId + "'");
     }
     RemoveSolo();

@@ -18,6 +18,7 @@
 #include "world/Port.h"
 #include "world/WorldModels.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
@@ -30,22 +31,26 @@ namespace TamselPuzzle {
 
 namespace {
 const glm::vec3 kPieceAngles{90.f, 0.f, 180.f};
-const char* const kPaintColor = "_PaintColor";
-const char* const kEmissionColor = "_EmissionColor";
 
 void checkGroup(int groupIndex) {
-    if (groupIndex < 1 || groupIndex > 5) throw std::out_of_range("LandBlock: groupIndex outside 1..5");
+    if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
 }
 }  // namespace
 
 LandBlock::LandBlock() : AttachObject(std::make_unique<TamselPuzzle::AttachObject>(this)) {}
 LandBlock::~LandBlock() = default;
 
+namespace {
+glm::vec4 toColor(const std::array<std::uint8_t, 4>& c) {
+    return glm::vec4(c[0], c[1], c[2], c[3]) / 255.f;
+}
+}  // namespace
+
 glm::vec4 LandBlock::LockedColor() {
-    return glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f;
+    return toColor(_lockedColor);
 }
 glm::vec4 LandBlock::SelectedColor() {
-    return glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f;
+    return toColor(_selectedColor);
 }
 
 void LandBlock::Awake() {
@@ -165,7 +170,15 @@ void LandBlock::_recheckNeighbours() {
     if (!land) return;
     for (const auto& n : HexMapTools::HexUtility::GetNeighbours(Coords)) {
         LandBlock* b = land->GetBlock(n);
-        if (b && b != this && b->_initialised) b->CheckLevel(b->Level);
+        if (!b || b == this || !b->_initialised) continue;
+        // Only a side that lost pieces; a complete column keeps its base where its last raise put it.
+        const Column& col = b->ActiveColumn();
+        for (int k = 0; k <= b->Level; ++k) {
+            if (!col[k]) {
+                b->CheckLevel(b->Level);
+                break;
+            }
+        }
     }
 }
 
@@ -287,6 +300,8 @@ bool LandBlock::HasSoloObject() const {
 }
 
 void LandBlock::RotateRouteStartToPort(int port) {
+    // A stored port outside 0..5 would otherwise wrap into a valid one.
+    if (port < 0 || port > 5) throw ArgumentOutOfRangeError("port", "port outside 0..5");
     AttachObject->RotateTrackStartToPort((port - Direction + 6) % 6);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,7 @@ class LandBlock : public engine::Component, public ILayerObject {
     std::unique_ptr<TamselPuzzle::AttachObject> AttachObject;
     HexMapTools::HexCoordinates Coords;
     int _modifyClickedFrame = 0;
+    engine::GameObject* highlightObject = nullptr;  // what the editor's outlines draw for this block
     bool Visible = true;
     engine::GameObject* VisibleModelRoot = nullptr;
     glm::vec4 shineColor{0.2f, 0.2f, 0.2f, 1.f};
@@ -61,6 +63,8 @@ class LandBlock : public engine::Component, public ILayerObject {
     std::string _envTexture;
     float floatOffset = 0.f;
     int Direction = 0;
+    static constexpr std::array<std::uint8_t, 4> _lockedColor{10, 10, 12, 255};
+    static constexpr std::array<std::uint8_t, 4> _selectedColor{0, 166, 20, 255};
     int Level = 0;
     engine::GameObject* modelRootNormal = nullptr;
     engine::GameObject* modelRootMovable = nullptr;
@@ -80,8 +84,9 @@ class LandBlock : public engine::Component, public ILayerObject {
     // Set once the one-time set-up ran (a block taken again from the pool skips it).
     bool _initialised = false;
 
-    static glm::vec4 LockedColor();    // (10, 10, 12, 255) / 255
-    static glm::vec4 SelectedColor();  // (0, 166, 20, 255) / 255
+    // The 8-bit colours above as marker colours.
+    static glm::vec4 LockedColor();
+    static glm::vec4 SelectedColor();
 
     // One-time set-up of a new block object, run by Land::AddNewBlock after it set level, kind and cell.
     void InitOnce();

@@ -8,9 +8,9 @@
 #include "engine/anim/Spline.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/Global.h"
 #include "ui/SolutionIcon.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/TrackModel.h"
 #include "world/objects/TrackObject.h"
@@ -116,21 +116,21 @@ glm::vec3 ObjectModels::PortEdge(int port) {
 }
 
 void ObjectModels::RegisterModels() {
-    ModelPool::RegisterModel("Main", "Route", BuildRoute);
+    engine::Pools::RegisterModel("Main", "Route", BuildRoute);
     for (int t = 0; t < TrackObject::TypeCount; ++t) {
         const auto type = static_cast<TrackType>(t);
-        ModelPool::RegisterModel("Main", TrackObject::Shape(type).poolId,
-                                 [type](Transform* group) { return BuildTrackModel(group, type); });
+        engine::Pools::RegisterModel("Main", TrackObject::Shape(type).poolId,
+                                     [type](Transform* group) { return BuildTrackModel(group, type); });
     }
-    ModelPool::RegisterModel("Main", "floater", [](Transform* group) {
+    engine::Pools::RegisterModel("Main", "floater", [](Transform* group) {
         GameObject* go = GameObject::Create("floater", group);
         Part(go, "body", "floater", "matFloater");
         return go;
     });
-    ModelPool::RegisterModel("Main", "Trigger", BuildTrigger);
+    engine::Pools::RegisterModel("Main", "Trigger", BuildTrigger);
     for (const auto& [code, name] : TriggerObject::CodeName2PoolName) {
-        ModelPool::RegisterModel("Trigger", name,
-                                 [name = name](Transform* group) { return BuildTriggerModel(group, name); });
+        engine::Pools::RegisterModel(
+            "Trigger", name, [name = name](Transform* group) { return BuildTriggerModel(group, name); });
     }
 }
 

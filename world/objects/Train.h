@@ -82,10 +82,6 @@ class Train : public IMapNode, public ISolutionObject {
 
     bool HasPartOnSolutionTrack() const;
 
-    // Whether the automaton's run state is Run; the run loop keeps it (false until it exists).
-    static inline bool RunStateIsRun = false;
-    static bool IsRunState() { return RunStateIsRun; }
-
   private:
     TrainPart* _part(int idx) const;
 };

@@ -3,11 +3,13 @@
 
 #include <stdexcept>
 
+#include "editor/ObjectHighlightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "ui/SolutionIcon.h"
 #include "world/WorldModels.h"
+#include "world/automaton/AutomatonSystem.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/TrackObject.h"
@@ -119,7 +121,7 @@ void TrainPart::PlayHideAnimation(float delay) {
     StartRoutine([](engine::Ref<TrainPart> part, float d) -> engine::Routine {
         co_await engine::Seconds(d);
         if (!part || !part->MasterTrain || !part->MasterTrain->CanGoNextRoute) co_return;
-        if (!Train::IsRunState()) co_return;
+        if (!AutomatonSystem::IsRunning()) co_return;
         if (part->_trainModel) part->_trainModel->PlayHideAnimation();
     }(self, delay));
 }
@@ -179,7 +181,11 @@ void TrainPart::Remove() {
     MasterTrain = nullptr;
     SetSelect(false);
     SetLock(false);
-    (void)model;
+    // The pooled model must not come back to its next car locked or selected.
+    if (model) {
+        model->SetLock(false);
+        ObjectHighlightManager::SetInSelection(model->highlightObject, false);
+    }
     // Every block under the car goes back now, one still hiding too: the pooled car keeps none.
     ToyObject = nullptr;
     for (ToyPart* toy : gameObject()->GetComponentsInChildren<ToyPart>(true))
@@ -208,6 +214,8 @@ void TrainPart::SetLock(bool state) {
 
 void TrainPart::SetSelect(bool state) {
     _selected = state;
+    if (_trainModel && _trainModel->highlightObject)
+        ObjectHighlightManager::SetInSelection(_trainModel->highlightObject, state);
 }
 
 void TrainPart::OnLayerObjectRemove() {

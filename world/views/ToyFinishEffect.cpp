@@ -2,6 +2,7 @@
 #include "world/views/ToyFinishEffect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/ModelPool.h"
 
 namespace TamselPuzzle {
@@ -11,7 +12,7 @@ void ToyFinishEffect::Play(const glm::vec3& pos) {
     // The pool's group holds only idle models (it is inactive), so the effect stands at the scene root
     // where pos lies in the group's frame.
     t->SetParent(nullptr, false);
-    t->SetPosition(ModelPool::Group("Main")->TransformPoint(pos));
+    t->SetPosition(engine::Pools::Get("Main").group()->TransformPoint(pos));
     t->SetLocalScale(glm::vec3(1.f));
     const glm::vec3 start = t->localPosition();
     StopAllRoutines();
@@ -39,7 +40,7 @@ void ToyFinishEffect::OnAnimationFinished() {
 
 engine::Routine ToyFinishEffect::_returnLater() {
     co_await engine::Seconds(ReturnDelay);
-    ModelPool::Despawn("Main", gameObject());
+    ModelPool::Despawn(gameObject());
 }
 
 }  // namespace TamselPuzzle

@@ -3,6 +3,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/views/ModelBounds.h"
@@ -26,7 +27,7 @@ engine::GameObject* ToyPart::Create(const ToyCode& newCode) {
 }
 
 bool ToyPart::ModelExist(const ToyCode& code) {
-    return ModelPool::HasModel(PoolName, code.GetPoolId());
+    return engine::Pools::HasModel(PoolName, code.GetPoolId());
 }
 
 void ToyPart::UpdateModel(bool modelAddCollider) {
@@ -51,7 +52,7 @@ void ToyPart::UpdateModel(bool modelAddCollider) {
 void ToyPart::CleanModel() {
     if (_modelObject) {
         _modelObject->transform()->SetLocalScale(glm::vec3(1.f));
-        ModelPool::Despawn(PoolName, _modelObject);
+        ModelPool::Despawn(_modelObject);
         _modelObject->SetLayerRecursively(0);
         _modelObject = nullptr;
     }
@@ -87,9 +88,9 @@ void ToyPart::_removeNow(engine::GameObject* toyObject) {
     ToyPart* toy = toyObject->GetComponent<ToyPart>();
     // Handing the same block back twice would let two users spawn it.
     if (toy && toy->_inPool) return;
-    toyObject->transform()->SetParent(ModelPool::Group(PoolName), false);
+    toyObject->transform()->SetParent(engine::Pools::Get(PoolName).group(), false);
     toyObject->transform()->SetLocalScale(glm::vec3(1.f));
-    ModelPool::Despawn(PoolName, toyObject);
+    ModelPool::Despawn(toyObject);
     if (!toy) return;
     toy->_inPool = true;
     ++toy->_useCount;

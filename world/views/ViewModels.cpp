@@ -8,9 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/fsm/FsmRunner.h"
+#include "engine/scene3d/Pools.h"
+#include "levels/DroviTweenPosition.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/ToyCodeTable.h"
@@ -161,24 +162,24 @@ std::vector<GameObject*> VisibleParts(GameObject* model) {
 void ViewModels::RegisterModels() {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
-    ModelPool::RegisterFactory(ToyPart::PoolName, ToyPart::ObjectName,
-                               [] { return BuildToyPart(ModelPool::Group(ToyPart::PoolName)); });
+    DroviTweenPosition::RegisterAction();
+    engine::Pools::RegisterModel(ToyPart::PoolName, ToyPart::ObjectName, BuildToyPart);
     for (const ToyCodeEntry& entry : ToyCodeTable::ValidCodes()) {
         const std::string id(entry.poolId);
-        ModelPool::RegisterFactory(ToyPart::PoolName, id,
-                                   [id] { return BuildToyModel(ModelPool::Group(ToyPart::PoolName), id); });
+        engine::Pools::RegisterModel(ToyPart::PoolName, id,
+                                     [id](Transform* group) { return BuildToyModel(group, id); });
     }
-    ModelPool::RegisterFactory("Main", ToyFinishEffect::ObjectName,
-                               [] { return BuildToyFinishEffect(ModelPool::Group("Main")); });
+    engine::Pools::RegisterModel("Main", ToyFinishEffect::ObjectName, BuildToyFinishEffect);
     for (int kind = 1; kind <= 15; ++kind) {
         const std::string& id = Station::GetPoolId(static_cast<StationType>(kind));
-        ModelPool::RegisterModel("Main", id,
-                                 [id](Transform* group) { return BuildBuildingModel(id, group); });
+        engine::Pools::RegisterModel("Main", id,
+                                     [id](Transform* group) { return BuildBuildingModel(id, group); });
     }
     auto solos = [](const char* pool, const std::string& prefix, int count) {
         for (int i = 1; i <= count; ++i) {
             const std::string id = prefix + std::to_string(i);
-            ModelPool::RegisterModel(pool, id, [id](Transform* group) { return BuildSoloModel(id, group); });
+            engine::Pools::RegisterModel(pool, id,
+                                         [id](Transform* group) { return BuildSoloModel(id, group); });
         }
     };
     solos("Village", "village", 23);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ObjectsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/KeyNotFoundError.h"
 #include "world/objects/TrackObject.h"
@@ -77,14 +78,14 @@ TEST_F(AttachObjectTest, VillageTurnsKeepTheirSignAndTheSlotEmptiesOnRemoval) {
     EXPECT_TRUE(slot.IsSolo());
     slot.NewCreature("creature_human1", 2);  // replaces the village
     EXPECT_TRUE(slot.IsCreature());
-    EXPECT_EQ(ModelPool::DespawnedCount("Village", "village11"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Village", "village11"), 1);
     slot.Removable = false;
     slot.RemoveSolo();
     EXPECT_TRUE(slot.IsEmpty());
     EXPECT_TRUE(slot.Removable);
     EXPECT_TRUE(slot.IsCreature());  // the kind outlives the model
     EXPECT_EQ(slot.PoolId, "creature_human1");
-    EXPECT_EQ(ModelPool::DespawnedCount("Creature", "creature_human1"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Creature", "creature_human1"), 1);
 }
 
 TEST_F(AttachObjectTest, TrackInTheSlotTurnsThroughThePiece) {
@@ -108,7 +109,7 @@ TEST_F(AttachObjectTest, TrackInTheSlotTurnsThroughThePiece) {
 
     TrackObject* straight = slot.CreateAndOverwriteTrack(TrackType::Straight);
     EXPECT_EQ(straight->Type, TrackType::Straight);
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "Route"), straight == track ? 0 : 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "Route"), straight == track ? 0 : 1);
     slot.ForceRemoveTrack();
     EXPECT_TRUE(slot.IsEmpty());
     EXPECT_EQ(slot.GetTrack(), nullptr);

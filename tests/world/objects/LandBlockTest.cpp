@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "world/Port.h"
 #include "world/hex/HexUtility.h"
+#include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
@@ -123,6 +124,12 @@ TEST_F(LandTest, HidingANeighbourRefillsTheSide) {
     EXPECT_EQ(present(*b), (std::vector<int>{0}));
     ns[3]->SetVisible(false);
     EXPECT_EQ(present(*b), (std::vector<int>{0, 1, 2}));
+
+    // A neighbour with a whole column keeps its base where its last raise put it.
+    ns[0]->SetLevelAndHeight(5);
+    ns[0]->SetLevelAndHeight(1);
+    ns[1]->SetVisible(false);
+    EXPECT_FLOAT_EQ(baseZ(*ns[0]), 2.4f);
 }
 
 TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
@@ -142,11 +149,16 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
               global->settings.groupColorList[1]);
     t->SetLock(true);
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
-              LandBlock::LockedColor());
+              glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f);
+    t->SetSelect(true);
+    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+              glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f);
+    EXPECT_EQ(t->highlightObject, t->gameObject());
     t->OnLayerObjectRemove();
     EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
               global->settings.groupColorList[1]);
-    EXPECT_THROW(t->SetRotatable(6), std::out_of_range);
+    EXPECT_THROW(t->SetRotatable(6), ArgumentOutOfRangeError);
+    EXPECT_THROW(t->SetRotatable(0), ArgumentOutOfRangeError);
     t->SetNotRotatable();
     EXPECT_EQ(t->_rotateTransform, nullptr);
     EXPECT_EQ(t->LogicGroup, 1);
@@ -207,6 +219,10 @@ TEST_F(LandTest, DirectionOffsetsTurnTheAttachmentAndResetTurnsBack) {
     EXPECT_EQ(b->Direction, 0);
     EXPECT_EQ(t->StartPort, 1);
     EXPECT_NEAR(std::abs(b->rotationObject->transform()->localRotation().w), 1.f, 1e-5f);
+    b->RotateRouteStartToPort(3);
+    EXPECT_EQ(t->StartPort, 3);
+    for (int port : {-1, 6, 9}) EXPECT_THROW(b->RotateRouteStartToPort(port), ArgumentOutOfRangeError);
+    EXPECT_EQ(t->StartPort, 3);
 }
 
 TEST_F(LandTest, AReusedBlockEndsAtItsRestingHeight) {

@@ -4,13 +4,13 @@
 #include "EngineFixture.h"
 #include "editor/EditorCore.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "world/Land.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/LandBlock.h"
-#include "world/objects/ModelPool.h"
 #include "world/objects/Station.h"
 
 namespace TamselPuzzle {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ObjectsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/Manufacture.h"
@@ -65,7 +66,7 @@ TEST_F(StationTest, KindTableAndItsLookups) {
         EXPECT_EQ(s.IsWareHouse(), row.type == StationType::Warehouse);
     }
     // Replacing a building returns the old model to the pool.
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "factory1"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "factory1"), 1);
     EXPECT_EQ(Station::GetResType(StationType::UnKnow), ResType::None);
     EXPECT_EQ(Station::GetResType(static_cast<StationType>(16)), ResType::None);
 }

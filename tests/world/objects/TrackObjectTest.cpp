@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "ObjectsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/Port.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
@@ -150,7 +151,7 @@ TEST_F(TrackObjectTest, ReusedPieceStartsUnturned) {
     EXPECT_EQ(again->Direction, 0);
     EXPECT_EQ(again->StartPort, 1);
     EXPECT_EQ(again->EndPort, 4);
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "RouteConner"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "RouteConner"), 1);
 }
 
 TEST_F(TrackObjectTest, CurvesRunEdgeToCentreToEdgeAtAnEvenSpeed) {
@@ -205,7 +206,7 @@ TEST_F(TrackObjectTest, FloatersOnlyOnPlainWater) {
     water->EditToEarth();
     t->UpdateToBlock();
     EXPECT_EQ(t->FloaterCount(), 0);
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "floater"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "floater"), 1);
 
     LandBlock* turnWater = Block(1, 0, false);
     land->SetBlockRotatable(turnWater, 1, false);

@@ -3,9 +3,12 @@
 
 #include "../LandFixture.h"
 #include "ui/SolutionIcon.h"
+#include "world/objects/ModelRenderer.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
+#include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
+#include "world/views/ToyPart.h"
 
 using namespace TamselPuzzle;
 
@@ -117,4 +120,71 @@ TEST_F(Line, MapTrainsAreFixedOutsideThePlainEditor) {
     EXPECT_TRUE(t->Parts[0]->solutionIcon->IsShown());
     land->RemoveTrain(t, false);
     EXPECT_TRUE(land->TrainList.empty());
+}
+
+TEST_F(Line, LockLookComesOffAndAReusedCarIsNotLocked) {
+    Train* t = land->AddTrain(tracks[0], true, false);
+    TrainPart* head = t->Parts[0];
+    ModelRenderer* body = head->_trainModel->modelList.at(0);
+    const std::string own = body->material;
+    head->SetLock(true);
+    EXPECT_NE(body->material, own);
+    head->SetLock(false);
+    EXPECT_EQ(body->material, own);
+
+    // Removed while locked: the model goes back to the pool with its own look.
+    head->SetLock(true);
+    land->RemoveTrain(t, false);
+    Train* again = land->AddTrain(tracks[1], true, false);
+    EXPECT_EQ(again->Parts[0]->_trainModel->modelList.at(0)->material, own);
+}
+
+TEST_F(Line, CouplingRopeShowsBetweenCarsAtRest) {
+    Train* t = land->AddTrain(tracks[0], true, false);
+    t->ChangePartNumberWithTracks(1, {tracks[1]}, 4);
+    Frames(4);
+    TrainModelObject* cabin = t->Parts[1]->_trainModel;
+    EXPECT_NEAR(glm::distance(cabin->hookTargetObject->transform()->position(),
+                              t->Parts[0]->TailHookObject->transform()->position()),
+                0.f, 1e-5f);
+    float d = glm::distance(cabin->stretchStart->transform()->position(),
+                            cabin->stretchEnd->transform()->position());
+    ASSERT_LE(d, TrainModelObject::RopeHideDistance);
+    EXPECT_NEAR(cabin->stretchStart->transform()->localScale().z, d / TrainModelObject::RopeUnitLength,
+                1e-4f);
+
+    // Pulled apart, the rope hides.
+    cabin->hookTargetObject->transform()->SetPosition(t->Parts[0]->transform()->position() +
+                                                      glm::vec3(-1.f, 0.f, 0.f));
+    Frames(1);
+    EXPECT_EQ(cabin->stretchStart->transform()->localScale(), glm::vec3(0.f));
+}
+
+TEST_F(Line, CarriedToysArePaintedPolishedAndGoBackToTheirPool) {
+    global->settings.paintColorList = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    TrainPart* car = land->AddTrain(tracks[0], true, false)->Parts[0];
+    car->PaintToyBlockNow(2);  // nothing carried: nothing happens
+    EXPECT_FALSE(car->HasToy());
+
+    car->AddToyBlock(1);
+    ASSERT_TRUE(car->HasToy());
+    ToyPart* toy = car->GetToy();
+    ASSERT_NE(toy, nullptr);
+    EXPECT_TRUE(toy->Code.IsPyramid());
+    EXPECT_FLOAT_EQ(car->GetToy()->transform()->localPosition().y, ToyPart::LoadOffsetYOnTrain);
+
+    car->PaintToyBlockNow(2);
+    Frames(12);
+    EXPECT_EQ(toy->Code.Color, 0);  // still hidden
+    Frames(12);
+    EXPECT_EQ(toy->Code.Color, 2);
+
+    car->PolishToy();
+    Frames(30);
+    EXPECT_TRUE(toy->Code.Polished);
+
+    car->DeleteCurrentToy();
+    EXPECT_FALSE(car->HasToy());
+    Frames(30);
+    EXPECT_TRUE(toy->IsInPool());
 }

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "ObjectsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/KeyNotFoundError.h"
@@ -166,7 +167,7 @@ TEST_F(TriggerObjectTest, FollowsTheShapeOfItsPiece) {
     EXPECT_EQ(t->_triggerModelObject->name(), "Trigger_003_B2");
     EXPECT_EQ(t->LogicGroup, 3);
     EXPECT_EQ(Paint(t)->paintColor, global->settings.groupColorList[2]);
-    EXPECT_EQ(ModelPool::DespawnedCount("Trigger", "Trigger_001_B"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Trigger", "Trigger_001_B"), 1);
 }
 
 TEST_F(TriggerObjectTest, ReplacingThePieceKeepsGroupStepAndSense) {
@@ -208,7 +209,7 @@ TEST_F(TriggerObjectTest, LooksAndRemoval) {
     EXPECT_FALSE(t->IsInSolution());
     EXPECT_FALSE(t->IsLoadedFromMap());
     EXPECT_EQ(t->ServingTrain, nullptr);
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", "Trigger"), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", "Trigger"), 1);
 }
 
 TEST_F(TriggerObjectTest, ModifyRuleRejectsAnUnknownMode) {

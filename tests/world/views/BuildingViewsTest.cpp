@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ViewsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelRenderer.h"
 #include "world/views/AssemblyFactory.h"
@@ -119,7 +120,7 @@ TEST_F(BuildingViewsTest, WarehouseStoresHooksAndHandsOver) {
     house->ResetAutomatonState();
     EXPECT_FALSE(house->HasToy());
     EXPECT_TRUE(toy->IsInPool());
-    EXPECT_EQ(toy->transform()->parent(), ModelPool::Group(ToyPart::PoolName));
+    EXPECT_EQ(toy->transform()->parent(), engine::Pools::Get(ToyPart::PoolName).group());
     EXPECT_FALSE(house->animator->GetBool("isWorking"));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ViewsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/objects/ModelRenderer.h"
 
 namespace TamselPuzzle {
@@ -197,7 +198,7 @@ TEST_F(ToyPartTest, DelayedRemovalHidesFirstAndRemovesOnce) {
     EXPECT_TRUE(toy->gameObject()->activeSelf());
     ToyPart::Remove(toy->gameObject(), false);  // someone clears it meanwhile
     Wait(0.5f);
-    EXPECT_EQ(ModelPool::DespawnedCount(ToyPart::PoolName, ToyPart::ObjectName), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount(ToyPart::PoolName, ToyPart::ObjectName), 1);
     EXPECT_NE(NewToy("prism_100"), NewToy("prism_100"));  // never handed out twice
 }
 

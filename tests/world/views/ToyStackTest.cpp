@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ViewsFixture.h"
+#include "engine/scene3d/Pools.h"
 #include "world/views/EffectManager.h"
 #include "world/views/ToyFinishEffect.h"
 #include "world/views/ToyStack.h"
@@ -37,7 +38,7 @@ TEST_F(ToyStackTest, BlocksPileOnTheHeightsBelowThem) {
     stack->Clear();
     EXPECT_EQ(stack->CodeStack.Count(), 0);
     EXPECT_TRUE(stack->_objectList.empty());
-    EXPECT_EQ(ModelPool::DespawnedCount(ToyPart::PoolName, ToyPart::ObjectName), 3);
+    EXPECT_EQ(engine::Pools::DespawnedCount(ToyPart::PoolName, ToyPart::ObjectName), 3);
 }
 
 TEST_F(ToyStackTest, FullStackRebuildsOnlyWhenItDiffers) {
@@ -52,7 +53,7 @@ TEST_F(ToyStackTest, FullStackRebuildsOnlyWhenItDiffers) {
 
     stack->SetFullStack(codes.Clone(), false);
     EXPECT_EQ(stack->_objectList, blocks);
-    EXPECT_EQ(ModelPool::DespawnedCount(ToyPart::PoolName, ToyPart::ObjectName), 0);
+    EXPECT_EQ(engine::Pools::DespawnedCount(ToyPart::PoolName, ToyPart::ObjectName), 0);
 
     ToyCodeStack other = codes.Clone();
     other.GetCode(2).SetFullScale(true);  // differs only in the scale mark
@@ -80,7 +81,7 @@ TEST_F(ToyStackTest, FinishEffectRisesVibratesAndReturnsToItsPool) {
     EXPECT_GT(effect->transform()->localPosition().y, 1.f);
     Wait(0.3f);
     EXPECT_FALSE(effect->activeSelf());
-    EXPECT_EQ(ModelPool::DespawnedCount("Main", ToyFinishEffect::ObjectName), 1);
+    EXPECT_EQ(engine::Pools::DespawnedCount("Main", ToyFinishEffect::ObjectName), 1);
 
     // The pooled effect keeps its blocks for the same toy.
     EffectManager::CreateToyFinishEffect(codes, {0.f, 1.f, 0.f});

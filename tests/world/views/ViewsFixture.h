@@ -5,13 +5,13 @@
 
 #include "EngineFixture.h"
 #include "editor/ObjectHighlightManager.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/AudioManager.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "platform/PlatformManager.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
-#include "world/objects/ModelPool.h"
 #include "world/views/ToyPart.h"
 #include "world/views/ViewModels.h"
 
