@@ -74,11 +74,12 @@ void BM_RunOneTurn(benchmark::State& state) {
     AutomatonSystem& a = *AutomatonSystem::Inst;
     int turns = 0;
     for (auto _ : state) {
-        if (++turns % 12 == 0) {
-            state.PauseTiming();
-            field.Restart();
-            state.ResumeTiming();
-        }
+        // Between turns the game runs its frames (at least three polls a turn): tweens, routines and
+        // delayed removals move on there, outside the turn's own cost.
+        state.PauseTiming();
+        if (++turns % 12 == 0) field.Restart();
+        for (int f = 0; f < 3; ++f) field.eng->Step(1.f / 60.f);
+        state.ResumeTiming();
         a._turnStart();
         for (float t = 0.f; t < 1.f; t += 0.25f) {
             a._tickProgress = t;

@@ -18,9 +18,10 @@ void Spline::SetPoints(std::vector<glm::vec3> localPoints) {
     tableDirty_ = true;
 }
 
-glm::mat4 Spline::_toWorld() const {
+const glm::mat4& Spline::_toWorld() const {
+    static const glm::mat4 identity(1.f);
     const Transform* t = transform();
-    return t ? t->localToWorldMatrix() : glm::mat4(1.f);
+    return t ? t->localToWorldMatrix() : identity;
 }
 
 // The span holding t, its four control points (ends mirrored) and the local parameter in it.
@@ -64,7 +65,11 @@ glm::vec3 Spline::EvaluateTangent(float t) const {
 }
 
 void Spline::_ensureTable() const {
-    glm::mat4 m = _toWorld();
+    const glm::mat4& m = _toWorld();
+    const Transform* t = transform();
+    const std::uint64_t version = t ? t->worldVersion() : 0;
+    if (!tableDirty_ && version == tableVersion_) return;
+    tableVersion_ = version;
     if (!tableDirty_ && m == tableMatrix_) return;
     tableMatrix_ = m;
     tableDirty_ = false;

@@ -13,6 +13,7 @@
 // local space); the arc-length table is rebuilt when the points or the owner's pose change.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -35,7 +36,7 @@ class Spline : public Component {
 
   private:
     static constexpr int kSamplesPerSpan = 32;
-    glm::mat4 _toWorld() const;
+    const glm::mat4& _toWorld() const;
     glm::vec3 _localTangent(float t) const;
     void _ensureTable() const;
 
@@ -43,6 +44,8 @@ class Spline : public Component {
     // Cumulative world length at evenly spaced parameters.
     mutable std::vector<float> table_;
     mutable glm::mat4 tableMatrix_{0.f};
+    // The owner's world version the table was checked against; an unchanged version skips the compare.
+    mutable std::uint64_t tableVersion_ = 0;
     mutable bool tableDirty_ = true;
 };
 

@@ -117,17 +117,14 @@ void Transform::_markDirty() {
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
-    dirty_ = false;
     _markDirty();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
-    dirty_ = false;
     _markDirty();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
-    dirty_ = false;
     _markDirty();
 }
 
@@ -168,10 +165,17 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.f), localScale_);
+        // translate * rotate * scale, written out: the same values without two full products.
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        glm::mat4 local;
+        local[0] = glm::vec4(r[0] * localScale_.x, 0.f);
+        local[1] = glm::vec4(r[1] * localScale_.y, 0.f);
+        local[2] = glm::vec4(r[2] * localScale_.z, 0.f);
+        local[3] = glm::vec4(localPosition_, 1.f);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
+        inverseDirty_ = true;
+        ++worldVersion_;
     }
     return world_;
 }
@@ -194,6 +198,17 @@ void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * q);
+    } else {
+        localPosition_ = p;
+        localRotation_ = glm::normalize(q);
+    }
+    _markDirty();
+}
+
 glm::vec3 Transform::eulerAngles() const {
     return ToEuler(rotation());
 }
@@ -211,8 +226,17 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.f));
 }
 
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (inverseDirty_) {
+        worldInverse_ = glm::inverse(world);
+        inverseDirty_ = false;
+    }
+    return worldInverse_;
+}
+
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(p, 1.f));
+    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.f));
 }
 
 glm::vec3 Transform::TransformVector(const glm::vec3& v) const {

@@ -9,6 +9,7 @@
 //   child->SetParent(t, /*worldPositionStays=*/false);
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -60,6 +61,8 @@ class Transform {
     void SetPosition(const glm::vec3& p);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& q);
+    // Both world values at once: moving objects set them every frame.
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 lossyScale() const;
@@ -69,7 +72,11 @@ class Transform {
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
 
     const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    // Changes whenever the world matrix is recomputed, so caches built on it can check it cheaply
+    // (read it after localToWorldMatrix()).
+    std::uint64_t worldVersion() const { return worldVersion_; }
+    // Cached with the world matrix: parents of moving objects are asked for it again and again.
+    const glm::mat4& worldToLocalMatrix() const;
 
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
@@ -98,7 +105,11 @@ class Transform {
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     mutable glm::mat4 world_{1.f};
+    // Invariant: the descendants of a dirty transform are dirty too.
     mutable bool dirty_ = true;
+    mutable glm::mat4 worldInverse_{1.f};
+    mutable bool inverseDirty_ = true;
+    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -462,20 +462,18 @@ bool AutomatonSystem::_checkCollision() {
         for (auto& b : land->TrainList) {
             if (!a->CanGoNextRoute && !b->CanGoNextRoute) continue;
             TrainPart* headB = b->Head();
+            // Block positions are read only for the pop-up: the check itself runs every turn.
+            const bool headOn =
+                headB && headA->TargetTrack == headB->CurrTrack && headA->CurrTrack == headB->TargetTrack;
             for (TrainPart* part : b->Parts) {
                 if (part == headA || !part->TargetTrack) continue;
-                const glm::vec3 targetA = TrackBlockPos(headA->TargetTrack);
-                if (headB && headA->TargetTrack == headB->CurrTrack &&
-                    headA->CurrTrack == headB->TargetTrack) {
-                    ScenePopupPanel::PopCrash((targetA + TrackBlockPos(part->TargetTrack)) * 0.5f);
-                    return true;
-                }
-                if (headA->TargetTrack == part->TargetTrack) {
-                    ScenePopupPanel::PopCrash((targetA + TrackBlockPos(part->TargetTrack)) * 0.5f);
+                if (headOn || headA->TargetTrack == part->TargetTrack) {
+                    ScenePopupPanel::PopCrash(
+                        (TrackBlockPos(headA->TargetTrack) + TrackBlockPos(part->TargetTrack)) * 0.5f);
                     return true;
                 }
                 if (a.get() == b.get() && headA->TargetTrack == part->CurrTrack) {
-                    ScenePopupPanel::PopCrash(targetA);
+                    ScenePopupPanel::PopCrash(TrackBlockPos(headA->TargetTrack));
                     return true;
                 }
             }
@@ -568,17 +566,28 @@ bool AutomatonSystem::_isOnClosedClockTower() {
 std::vector<HexMapTools::HexCoordinates> AutomatonSystem::_getTracksAhead(const TrackObject* fromTrack,
                                                                           bool trainForward, int count) {
     std::vector<HexMapTools::HexCoordinates> cells;
-    if (!fromTrack || !Land::Inst) return cells;
+    if (count <= 0) return cells;
+    std::vector<PieceAhead> ahead(static_cast<std::size_t>(count));
+    const int n = _walkTracksAhead(fromTrack, trainForward, count, ahead.data());
+    for (int i = 0; i < n; ++i) cells.push_back(ahead[i].cell);
+    return cells;
+}
+
+int AutomatonSystem::_walkTracksAhead(const TrackObject* fromTrack, bool trainForward, int count,
+                                      PieceAhead* out) {
+    if (!fromTrack || !Land::Inst) return 0;
+    int n = 0;
     const TrackObject* piece = fromTrack;
     int entry = trainForward ? fromTrack->StartPort : fromTrack->EndPort;
     for (int i = 0; i < count && piece; ++i) {
         const int exit = piece->GetOtherExitPort(entry);
         const HexMapTools::HexCoordinates cell = piece->GetNeighbourCoordsFromPort(exit);
-        piece = Land::Inst->GetTrackAt(cell);
+        TrackObject* next = Land::Inst->GetTrackAt(cell);
+        piece = next;
         entry = Port::GetOpposite(exit);
-        if (piece) cells.push_back(cell);
+        if (next) out[n++] = {cell, next};
     }
-    return cells;
+    return n;
 }
 
 }  // namespace TamselPuzzle

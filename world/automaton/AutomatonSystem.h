@@ -103,6 +103,12 @@ class AutomatonSystem : public engine::Component {
     // The cells of up to count pieces ahead of fromTrack in the travel direction.
     static std::vector<HexMapTools::HexCoordinates> _getTracksAhead(const TrackObject* fromTrack,
                                                                     bool trainForward, int count);
+    // The same walk without allocating: fills up to count cells and their pieces, returns how many.
+    struct PieceAhead {
+        HexMapTools::HexCoordinates cell;
+        TrackObject* piece = nullptr;
+    };
+    static int _walkTracksAhead(const TrackObject* fromTrack, bool trainForward, int count, PieceAhead* out);
 
   private:
     static int _afterTurnStart(bool stopped, const char* clockTowerError);

@@ -145,8 +145,9 @@ void StationService::ServeSubtractShops(Land& land) {
 bool StationService::IsTrainNearGate(const Train& train, const LandBlock& gateBlock) {
     const TrainPart* head = train.Head();
     if (!head || !head->CurrTrack) return false;
-    const auto ahead = AutomatonSystem::_getTracksAhead(head->CurrTrack, head->CurrForward, 1);
-    return !ahead.empty() && ahead.front() == gateBlock.Coords;
+    AutomatonSystem::PieceAhead ahead;
+    return AutomatonSystem::_walkTracksAhead(head->CurrTrack, head->CurrForward, 1, &ahead) == 1 &&
+           ahead.cell == gateBlock.Coords;
 }
 
 void StationService::OpenGatePairs(Land& land) {
@@ -223,13 +224,14 @@ void StationService::ServeCabins(Train& train, ToyStackList& goals) {
 void StationService::PlayEarlyAnimations(Land& land, Train& train) {
     TrainPart* head = train.Head();
     if (!head || !head->CurrTrack) return;
-    std::vector<HexMapTools::HexCoordinates> cells{head->CurrTrack->Coords};
-    for (const auto& c : AutomatonSystem::_getTracksAhead(head->CurrTrack, head->CurrForward, 3))
-        cells.push_back(c);
+    // The head's own piece, then up to three ahead; every turn start walks this, so nothing is allocated.
+    AutomatonSystem::PieceAhead cells[4];
+    cells[0] = {head->CurrTrack->Coords, head->CurrTrack};
+    const int count = 1 + AutomatonSystem::_walkTracksAhead(head->CurrTrack, head->CurrForward, 3, cells + 1);
 
     const int cabins = static_cast<int>(train.Parts.size());
-    for (int d = 0; d < static_cast<int>(cells.size()); ++d) {
-        Station* st = StationOf(land.GetBlock(cells[d]));
+    for (int d = 0; d < count; ++d) {
+        Station* st = StationOf(land.GetBlock(cells[d].cell));
         if (!st) continue;
         if (st->IsGate()) {
             train.ResetAnimation();

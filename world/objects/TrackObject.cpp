@@ -219,14 +219,27 @@ glm::vec3 TrackObject::GetPathPos(float progress, bool forward) const {
 }
 
 glm::quat TrackObject::GetPathRot(float progress, bool forward) const {
-    if (!_path) return transform()->rotation();
+    glm::vec3 pos;
+    glm::quat rot;
+    GetPathPose(progress, forward, pos, rot);
+    return rot;
+}
+
+void TrackObject::GetPathPose(float progress, bool forward, glm::vec3& pos, glm::quat& rot) const {
+    if (!_path) {
+        pos = transform()->position();
+        rot = transform()->rotation();
+        return;
+    }
     const float t = ArcParameter(_path, forward ? progress : 1.f - progress);
+    pos = _path->EvaluatePosition(t);
     glm::vec3 tangent = _path->EvaluateTangent(t);
-    if (glm::length(tangent) < 1e-6f) return transform()->rotation();
+    if (glm::length(tangent) < 1e-6f) {
+        rot = transform()->rotation();
+        return;
+    }
     if (!forward) tangent = -tangent;
-    // The map's up is its local -z.
-    const glm::vec3 up = _path->transform()->TransformDirection({0.f, 0.f, -1.f});
-    return LookRotation(tangent, up);
+    rot = LookRotation(tangent, _path->transform()->TransformDirection({0.f, 0.f, -1.f}));
 }
 
 void TrackObject::_removeFloaters() {

@@ -77,6 +77,8 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
 
     glm::vec3 GetPathPos(float progress, bool forward) const;
     glm::quat GetPathRot(float progress, bool forward) const;
+    // Both at once, for cars that are placed on every poll.
+    void GetPathPose(float progress, bool forward, glm::vec3& pos, glm::quat& rot) const;
 
     void UpdateToBlock();
     void Remove();

@@ -96,8 +96,10 @@ void TrainPart::StartPlayAt(TrackObject* track) {
 
 void TrainPart::RunOnTrack(TrackObject* track, float progress, bool forward) {
     if (!track) return;
-    transform()->SetPosition(track->GetPathPos(progress, forward));
-    transform()->SetRotation(track->GetPathRot(progress, forward));
+    glm::vec3 pos;
+    glm::quat rot;
+    track->GetPathPose(progress, forward, pos, rot);
+    transform()->SetPositionAndRotation(pos, rot);
 }
 
 void TrainPart::Reset() {
