@@ -65,6 +65,16 @@ Cell ToCell(const IntVector2& v) {
     return {v.x, v.y};
 }
 
+void LogInfo(const std::string& text) {
+    engine::Log::Info("[LevelManager] " + text);
+}
+void LogWarning(const std::string& text) {
+    engine::Log::Warning("[LevelManager] " + text);
+}
+void LogError(const std::string& text) {
+    engine::Log::Error("[LevelManager] " + text);
+}
+
 // What a map record assumes for a kind its table lacks.
 constexpr bool RecordDefaultUsable(ResType t) {
     return t == ResType::Track;
@@ -77,7 +87,7 @@ constexpr bool RecordDefaultUsable(ResType t) {
 void LevelManager::SetEditorMode() {
     IsCloudMap = false;
     Mode = LevelEditorMode::Editor;
-    engine::Log::Info(Str("SetEditorMode : ", ModeName(Mode)));
+    LogInfo(Str("SetEditorMode : ", ModeName(Mode)));
 }
 
 void LevelManager::SetLevelMode() {
@@ -88,13 +98,13 @@ void LevelManager::SetLevelMode() {
 void LevelManager::SetFreeMode() {
     IsCloudMap = false;
     Mode = LevelEditorMode::Free;
-    engine::Log::Info(Str("SetFreeMode : ", ModeName(Mode), " cloud = ", IsCloudMap));
+    LogInfo(Str("SetFreeMode : ", ModeName(Mode), " cloud = ", IsCloudMap));
 }
 
 void LevelManager::SetCloudFreeMode() {
     IsCloudMap = true;
     Mode = LevelEditorMode::Free;
-    engine::Log::Info(Str("SetCloudFreeMode : ", ModeName(Mode), " cloud = ", IsCloudMap));
+    LogInfo(Str("SetCloudFreeMode : ", ModeName(Mode), " cloud = ", IsCloudMap));
 }
 
 void LevelManager::SetGotoLevel(const std::string& levelName) {
@@ -127,7 +137,7 @@ void LevelManager::StartEditor() {
 }
 
 void LevelManager::OnProcessStart() {
-    engine::Log::Info(Str("LevelManager : mode ", ModeName(Mode), " -> Editor"));
+    LogInfo(Str("mode ", ModeName(Mode), " -> Editor"));
     Mode = LevelEditorMode::Editor;
 }
 
@@ -162,10 +172,10 @@ void LevelManager::OnSceneReset() {
 // ---- loading ----
 
 bool LevelManager::_loadCloudLevel(bool designRemovable) {
-    engine::Log::Info("Load Cloud Level");
+    LogInfo("Load Cloud Level");
     std::shared_ptr<GameSaveData> record = CloudMapManager::LoadedMapData;
     if (!record) {
-        engine::Log::Warning("Load Cloud Level: no downloaded map");
+        LogWarning("Load Cloud Level: no downloaded map");
         return false;
     }
     if (!SystemTool::LoadedGameDataToScene(*record, designRemovable)) return false;
@@ -174,14 +184,14 @@ bool LevelManager::_loadCloudLevel(bool designRemovable) {
 }
 
 bool LevelManager::_loadFreeLevel() {
-    engine::Log::Info("load level data in free mode");
+    LogInfo("load level data in free mode");
     // The name comes from the map folder's listing, which anyone can fill: it must stay one file name.
     if (!engine::Paths::IsSafeName(_gotoLevelName)) {
-        engine::Log::Warning(Str("load level data in free mode: '", _gotoLevelName, "' is not a map name"));
+        LogWarning(Str("load level data in free mode: '", _gotoLevelName, "' is not a map name"));
         return false;
     }
     if (!SystemTool::Inst) {
-        engine::Log::Warning("load level data in free mode: no storage service");
+        LogWarning("load level data in free mode: no storage service");
         return false;
     }
     std::shared_ptr<GameSaveData> record =
@@ -193,20 +203,21 @@ bool LevelManager::_loadFreeLevel() {
 }
 
 bool LevelManager::_loadStoryLevel(bool designRemovable) {
-    const std::string asset = "Maps/" + _gotoLevelName + ".bytes";
+    // The asset "Maps/<name>" is stored as the file "Maps/<name>.bytes".
+    const std::string asset = "Maps/" + _gotoLevelName;
+    const std::string file = asset + ".bytes";
     std::optional<engine::Bytes> bytes;
-    if (!_gotoLevelName.empty() && engine::Assets::IsValidName(asset))
-        bytes = engine::Assets::LoadBytes(asset);
+    if (!_gotoLevelName.empty() && engine::Assets::IsValidName(file)) bytes = engine::Assets::LoadBytes(file);
     if (!bytes) {
-        engine::Log::Error("<color=red>Load File Failed!</color> " + asset);
+        LogError("<color=red>Load File Failed!</color> " + asset);
         return false;
     }
-    engine::Log::Info("Load Level By Name " + _gotoLevelName);
+    LogInfo("Load Level By Name " + _gotoLevelName);
     std::optional<GameSaveData> decoded;
     try {
         decoded = SaveFormat::Decode<GameSaveData>(*bytes);
     } catch (const std::exception& e) {
-        engine::Log::Error(Str("<color=red>Load File Failed!</color> ", asset, ": ", e.what()));
+        LogError(Str("<color=red>Load File Failed!</color> ", asset, ": ", e.what()));
         return false;
     }
     auto record = std::make_shared<GameSaveData>(decoded ? std::move(*decoded) : GameSaveData{});
@@ -217,7 +228,7 @@ bool LevelManager::_loadStoryLevel(bool designRemovable) {
 
 bool LevelManager::LoadGotoLevel(bool designRemovable) {
     if (!_inst) {
-        engine::Log::Warning("LoadGotoLevel: no LevelManager in the scene");
+        LogWarning("LoadGotoLevel: no LevelManager in the scene");
         return false;
     }
     bool built = false;
@@ -256,7 +267,7 @@ void LevelManager::OnNewLevelLoaded() {
     MainToolPanel::CheckToolBarVisible();
     MainToolPanel::ResourceNumberButtons_Snap();
     MainToolPanel::UpdateToggleVisibleWithLevel();
-    engine::Log::Info("OnNewLevelLoaded : ModifiedAfterSave = false");
+    LogInfo("OnNewLevelLoaded : ModifiedAfterSave = false");
     ModifiedAfterSave = false;
 }
 
@@ -289,7 +300,9 @@ void LevelManager::SetLevelFlagWithCurrentLevelData() {
             if (e.ObjectType == GameSaveDef::AttachObjectTrack) {
                 if (skipped(e.IsInSolution)) continue;
                 if (TrackObject* piece = block->GetTrack()) piece->SetLoadedFromMap(true);
-            } else if (!editor && !block->AttachObject->IsEmpty()) {
+            } else if ((e.ObjectType == GameSaveDef::AttachObjectVillage ||
+                        e.ObjectType == GameSaveDef::AttachObjectCreature) &&
+                       !editor && !block->AttachObject->IsEmpty()) {
                 engine::GameObject* solo = block->AttachObject->GetSoloSceneObject();
                 if (SoloObject* view = solo ? solo->GetComponent<SoloObject>() : nullptr)
                     view->DisableHighlight();
@@ -333,7 +346,7 @@ bool LevelManager::GetAutomatonPass() {
 }
 
 void LevelManager::SetAutomatonPass() {
-    engine::Log::Info("SetAutomatonPass");
+    LogInfo("SetAutomatonPass");
     if (_inst) _inst->_automatonPassed = true;
     ConnerToolBar::UpdateRunPassButtons();
 }

@@ -264,8 +264,10 @@ bool SystemTool::LoadedGameDataToScene(GameSaveData& gameData, bool designRemova
         }
         if (kind == GameSaveDef::AttachObjectVillage) {
             block->AttachObject->NewVillage(*e.ObjectID, e.Direction);
-        } else {
+        } else if (kind == GameSaveDef::AttachObjectCreature) {
             block->AttachObject->NewCreature(*e.ObjectID, e.Direction);
+        } else {
+            continue;
         }
         block->AttachObject->Removable = designRemovable;
         if (!editor) {

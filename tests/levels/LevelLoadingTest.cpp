@@ -56,7 +56,7 @@ TEST_F(LevelLoadingTest, MissingStoryMapBuildsNothingAndSaysSo) {
     LevelManager::SetGotoLevel("s_missing");
     EXPECT_FALSE(StartLevel());
     LevelManager::Mode = LevelEditorMode::Editor;
-    EXPECT_TRUE(log.Contains("<color=red>Load File Failed!</color> Maps/s_missing.bytes"));
+    EXPECT_TRUE(log.Contains("[LevelManager] <color=red>Load File Failed!</color> Maps/s_missing"));
     ExpectErrorsAndClear(1);
     EXPECT_EQ(levelManager->_currentLevelData, nullptr);
     EXPECT_EQ(levelManager->_dataTrackCount, 0);
@@ -195,7 +195,7 @@ TEST_F(LevelLoadingTest, NewLevelLoadedSettlesTheSceneInOrder) {
                            "MainToolPanel.CheckToolBarVisible",
                            "MainToolPanel.ResourceNumberButtons_Snap",
                            "MainToolPanel.UpdateToggleVisibleWithLevel",
-                           "OnNewLevelLoaded : ModifiedAfterSave = false"};
+                           "[LevelManager] OnNewLevelLoaded : ModifiedAfterSave = false"};
     std::vector<std::string> seen;
     for (const auto& line : log.Lines())
         for (const char* step : order)
