@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "../LandFixture.h"
+#include "MaterialProbe.h"
 #include "engine/core/Transform.h"
 #include "world/Port.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 
@@ -145,17 +145,17 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
     EXPECT_EQ(t->_rotateBlockList[0]->name(), "block_lower");
     EXPECT_EQ(t->_rotateBlockList[1]->name(), "Block_stantic");
     ASSERT_NE(t->_rotateTransform, nullptr);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               global->settings.groupColorList[1]);
     t->SetLock(true);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f);
     t->SetSelect(true);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f);
     EXPECT_EQ(t->highlightObject, t->gameObject());
     t->OnLayerObjectRemove();
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               global->settings.groupColorList[1]);
     EXPECT_THROW(t->SetRotatable(6), ArgumentOutOfRangeError);
     EXPECT_THROW(t->SetRotatable(0), ArgumentOutOfRangeError);
