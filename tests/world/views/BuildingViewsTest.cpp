@@ -249,5 +249,27 @@ TEST_F(BuildingViewsTest, SolutionIconAndLockLook) {
     EXPECT_TRUE(ObjectHighlightManager::IsInSelection(station->highlightObject));
 }
 
+TEST_F(BuildingViewsTest, PaintStaysOnItsPartAndComesBackAfterTheLock) {
+    auto* gate = Build<Factory>("Gate");
+    auto* other = Build<Factory>("Gate");
+    auto* station = gate->gameObject()->GetComponent<StationObject>();
+    Frames(1);
+    auto* paint = gate->paintObject.at(0)->GetComponent<engine::MeshRenderer>();
+    auto* otherPaint = other->paintObject.at(0)->GetComponent<engine::MeshRenderer>();
+    ASSERT_EQ(paint->sharedMaterial(), otherPaint->sharedMaterial());  // one shared material
+    gate->UpdateGroupColor(2);
+    EXPECT_EQ(MaterialProbe::Paint(paint), kGroup[2]);
+    EXPECT_NE(MaterialProbe::Paint(otherPaint), kGroup[2]);
+
+    station->SetLock(true);
+    EXPECT_EQ(paint->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
+    station->SetLock(true);  // twice: the painted look is still what comes back
+    station->SetLock(false);
+    EXPECT_EQ(MaterialProbe::Name(paint), "matPaint");
+    EXPECT_EQ(MaterialProbe::Paint(paint), kGroup[2]);
+    station->SetLock(false);
+    EXPECT_EQ(MaterialProbe::Paint(paint), kGroup[2]);
+}
+
 }  // namespace
 }  // namespace TamselPuzzle
