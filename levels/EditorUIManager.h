@@ -1,7 +1,10 @@
 // The game scene's UI manager. Stand-in: the run's reset and start hooks; the panels come later.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "ui/AutomatonPanel.h"
 
 namespace TamselPuzzle {
@@ -24,6 +27,15 @@ class EditorUIManager : public engine::Component {
         AutomatonPanel::SetButtonRun();
         if (Inst) ++Inst->startCount;
     }
+
+    // [loader] The level title shown in the game scene (translated when it is a term) and the refresh of
+    // every resource button; without the panels they only keep and log what they were given.
+    static void SetLevelTitle(const std::string& title) {
+        LevelTitle = title;
+        engine::Log::Debug("EditorUIManager.SetLevelTitle " + title);
+    }
+    static void UpdateAllFunctionUI() { engine::Log::Debug("EditorUIManager.UpdateAllFunctionUI"); }
+    static inline std::string LevelTitle;
 
     int resetCount = 0;
     int startCount = 0;

@@ -34,8 +34,8 @@ TEST_F(LevelManagerTest, MarkedSolutionWidensTheLimit) {
         {true, 2, 3, true, 3},  {false, 0, 0, false, 0}, {false, 4, -1, false, 4},
     };
     for (const auto& row : rows) {
-        LevelManager::UsableRes[ResType::Train] = row.usable;
-        LevelManager::CurrentResLimit[ResType::Train] = row.limit;
+        (*LevelManager::UsableRes)[ResType::Train] = row.usable;
+        (*LevelManager::CurrentResLimit)[ResType::Train] = row.limit;
         LevelManager::CheckResourceLimitByMark(ResType::Train, row.marks);
         EXPECT_EQ(LevelManager::GetUsableRes(ResType::Train), row.usableAfter)
             << row.limit << " " << row.marks;
@@ -45,7 +45,7 @@ TEST_F(LevelManagerTest, MarkedSolutionWidensTheLimit) {
 }
 
 TEST_F(LevelManagerTest, TracksLeftForTheDrawer) {
-    LevelManager::_dataTrackInLevel = 7;
+    levelManager->_dataTrackInLevel = 7;
     auto layTracks = [this](int n) {
         land->TracksFlag.Clear();
         for (int i = 0; i < n; ++i) land->TracksFlag.Set({i, 0}, true);
@@ -61,11 +61,11 @@ TEST_F(LevelManagerTest, TracksLeftForTheDrawer) {
     EXPECT_FALSE(LevelManager::CanBuildMoreTrack());
 
     LevelManager::SetResourceLimit(ResType::Track, 0);
-    LevelManager::UsableRes[ResType::Track] = true;
-    LevelManager::_dataTrackInLevel = 0;
+    (*LevelManager::UsableRes)[ResType::Track] = true;
+    levelManager->_dataTrackInLevel = 0;
     EXPECT_EQ(LevelManager::GetTrackAvailable(), 0);
     EXPECT_TRUE(LevelManager::CanBuildMoreTrack());  // usable and unlimited
-    LevelManager::_dataTrackInLevel = 0;
+    levelManager->_dataTrackInLevel = 0;
 }
 
 TEST_F(LevelManagerTest, RecountFromTheMap) {
@@ -76,7 +76,8 @@ TEST_F(LevelManagerTest, RecountFromTheMap) {
     ASSERT_EQ(Land::Inst, land);
     ASSERT_EQ(land->TracksFlag.Count(), 1);
     land->AddStation(b, StationType::Produce, 0, true, true);
-    b->Station->GetManufacture()->UpdateBlockType(1);  // makes pyramids
+    b->Station->GetManufacture()->_toyId = 1;  // makes pyramids
+    b->Station->GetManufacture()->UpdateBlockType(0);
     land->AddStation(c, StationType::Subtract, 0, true, true);
     Land::StationBlocks.Set({5, 5}, Block(5, 5));  // listed but empty: counts nowhere
     LevelManager::UpdateCurrentSceneResource();
@@ -86,6 +87,45 @@ TEST_F(LevelManagerTest, RecountFromTheMap) {
     EXPECT_EQ(LevelManager::CurrRes[ResType::Track], 3);
     EXPECT_EQ(LevelManager::CurrRes[ResType::None], 0);
     EXPECT_EQ(LevelManager::CurrRes.size(), static_cast<size_t>(ResTypeCount));
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(LevelManagerTest, LimitEditsAndTableCopiesFromRecords) {
+    LevelManager::DecResLimit(ResType::Gate);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 0);  // never below 0
+    LevelManager::IncResLimit(ResType::Gate);
+    LevelManager::IncResLimit(ResType::Gate);
+    LevelManager::DecResLimit(ResType::Gate);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 1);
+
+    const auto liveLimits = LevelManager::CurrentResLimit;
+    LevelManager::SetAllResourceLimit(nullptr);
+    LevelManager::SetUsableResource(nullptr);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 1);
+
+    // None is never read from a record; the live table keeps all 19 kinds in their order.
+    ResourceLimitTable limits;
+    limits.Add(ResType::None, 5);
+    limits.Add(ResType::Train, 4);
+    LevelManager::SetAllResourceLimit(&limits);
+    EXPECT_EQ(LevelManager::CurrentResLimit, liveLimits);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Train), 4);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::Gate), 0);
+    EXPECT_EQ(LevelManager::GetResourceLimit(ResType::None), 0);
+    EXPECT_EQ(LevelManager::CurrentResLimit->Keys().front(), ResType::Train);
+    EXPECT_EQ(LevelManager::CurrentResLimit->Keys().back(), ResType::None);
+
+    LevelManager::UiSetUsableRes(ResType::Portal, true);
+    EXPECT_TRUE(LevelManager::GetUsableRes(ResType::Portal));
+    engine::GameObject::Destroy(levelManager->gameObject());
+    Frames(1);
+    LevelManager::UiSetUsableRes(ResType::Portal, false);  // no component: nothing
+    EXPECT_TRUE(LevelManager::GetUsableRes(ResType::Portal));
 }
 
 }  // namespace

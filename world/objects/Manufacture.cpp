@@ -32,9 +32,9 @@ void Manufacture::UpdateModel() {
     if (prismObject) prismObject->SetActive(_toyId == 0);
 }
 
-void Manufacture::UpdateBlockType(int type) {
+// The shape comes from _toyId, which every caller sets first; `type` is kept for the callers' signature.
+void Manufacture::UpdateBlockType(int /*type*/) {
     _ensureStarted();
-    _toyId = type;
     UpdateModel();
     if (engine::Animator* a = GetAnimator()) a->SetTrigger(AnimatorTriggerIntAct());
 }

@@ -10,6 +10,7 @@
 #include "engine/fsm/FsmRunner.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
+#include "levels/DroviTweenPosition.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelMeshes.h"
@@ -160,6 +161,7 @@ std::vector<GameObject*> VisibleParts(GameObject* model) {
 void ViewModels::RegisterModels() {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
+    DroviTweenPosition::RegisterAction();
     engine::Pools::RegisterModel(ToyPart::PoolName, ToyPart::ObjectName, BuildToyPart);
     for (const ToyCodeEntry& entry : ToyCodeTable::ValidCodes()) {
         const std::string id(entry.poolId);

@@ -1,0 +1,105 @@
+// Speed of a level switch: a full-field map rebuilt from its record (map check included), and its snapshot.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "levels/Global.h"
+#include "levels/LevelManager.h"
+#include "levels/MapValidator.h"
+#include "levels/SystemTool.h"
+#include "levels/save/SaveFormat.h"
+#include "world/Land.h"
+#include "world/automaton/AutomatonSystem.h"
+#include "world/automaton/GoalManager.h"
+#include "world/hex/HexGrid.h"
+#include "world/objects/LandBlock.h"
+#include "world/WorldModels.h"
+#include "world/objects/Station.h"
+#include "world/objects/TrackObject.h"
+
+using namespace TamselPuzzle;
+
+namespace {
+
+struct LoaderScene {
+    LoaderScene() {
+        engine::Log::SetQuiet(true);
+        WorldModels::RegisterAll();
+        LevelManager::Mode = LevelEditorMode::Editor;
+        engine::GameObject* sys = engine::GameObject::Create("Systems");
+        sys->AddComponent<LevelManager>();
+        sys->AddComponent<Global>()->LoadAssets();
+        sys->AddComponent<SystemTool>();
+        sys->AddComponent<AutomatonSystem>();
+        sys->AddComponent<GoalManager>();
+        engine::GameObject* map = engine::GameObject::Create("Land");
+        map->AddComponent<HexMapTools::HexGrid>();
+        land = map->AddComponent<Land>();
+        eng.Step(1.f / 60.f);
+    }
+
+    // The whole field, 300 tracks (rings 1 outward), 40 buildings on them and 10 trains; as bytes read back,
+    // so the record owns its tables like a map from a file.
+    GameSaveData FullFieldRecord() {
+        land->InitLandBlocks(false);
+        int tracks = 0;
+        for (const auto& [cell, b] : land->Blocks) {
+            if (cell == HexMapTools::HexCoordinates::Zero) continue;
+            if (tracks++ == 300) break;
+            land->OverwriteTrack(b, TrackType::Straight, false, false);
+        }
+        int buildings = 0, trains = 0;
+        for (const auto& [cell, flag] : land->TracksFlag) {
+            LandBlock* b = land->GetBlock(cell);
+            if (buildings < 40) {
+                land->AddStation(b, StationType::Scale, 0, false, false);
+                ++buildings;
+            } else if (trains < 10) {
+                land->AddTrain(b->GetTrack(), true, false);
+                ++trains;
+            }
+        }
+        return *SaveFormat::Decode<GameSaveData>(SaveFormat::Encode(SystemTool::GetSceneData()));
+    }
+
+    engine::Engine eng;
+    Land* land = nullptr;
+};
+
+void BM_RebuildFullFieldFromRecord(benchmark::State& state) {
+    LoaderScene s;
+    const GameSaveData record = s.FullFieldRecord();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.land->Reset();
+        s.eng.Step(1.f / 60.f);
+        GameSaveData input = record;
+        state.ResumeTiming();
+        const bool built = SystemTool::LoadedGameDataToScene(input, false);
+        benchmark::DoNotOptimize(built);
+    }
+    state.counters["blocks"] = static_cast<double>(s.land->Blocks.Count());
+    state.counters["tracks"] = static_cast<double>(s.land->TracksFlag.Count());
+    state.counters["trains"] = static_cast<double>(s.land->TrainList.size());
+}
+BENCHMARK(BM_RebuildFullFieldFromRecord)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_ValidateFullFieldRecord(benchmark::State& state) {
+    LoaderScene s;
+    const GameSaveData record = s.FullFieldRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(MapValidator::Validate(record, s.land).ok);
+}
+BENCHMARK(BM_ValidateFullFieldRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_SnapshotFullField(benchmark::State& state) {
+    LoaderScene s;
+    s.FullFieldRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(SystemTool::GetSceneData().Blocks.size());
+}
+BENCHMARK(BM_SnapshotFullField)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
