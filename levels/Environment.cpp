@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "levels/Global.h"
 #include "levels/SettingsAsset.h"
-#include "world/objects/ModelRenderer.h"
 
 namespace TamselPuzzle {
 
@@ -78,11 +78,10 @@ void Environment::SetEnv(EnvType newType) {
             break;
         }
         const std::string& texture = preset->landTextures[i];
-        if (Global::Inst)
-            if (auto* m = Global::Inst->assets.FindMaterial(env.landMaterials[i])) m->texture = texture;
+        if (env.landMaterials[i]) env.landMaterials[i]->mainTexture = texture;
         if (BlockTextureChanged) BlockTextureChanged(static_cast<int>(i), texture);
     }
-    if (env.cloudSea) env.cloudSea->material = preset->cloudMaterial();
+    if (env.cloudSea) env.cloudSea->SetSharedMaterial(Global::SharedMaterial(preset->cloudMaterial()));
     CurrentEnvType = newType;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +17,11 @@
 
 namespace engine {
 class GameObject;
-}
+class Material;
+class MeshRenderer;
+}  // namespace engine
 
 namespace TamselPuzzle {
-
-class ModelRenderer;
 
 class Environment : public engine::Component {
   public:
@@ -34,9 +35,9 @@ class Environment : public engine::Component {
     std::vector<EnvironmentPresetEntry> presetEntries;
     std::map<EnvType, EnvironmentPreset> _presets;
     engine::GameObject* snow = nullptr;
-    // Names of the shared land materials (of Global's assets) whose textures follow the weather.
-    std::vector<std::string> landMaterials;
-    ModelRenderer* cloudSea = nullptr;
+    // The shared land materials (Global's) whose main textures follow the weather.
+    std::vector<std::shared_ptr<engine::Material>> landMaterials;
+    engine::MeshRenderer* cloudSea = nullptr;
 
     // Every block of the map takes land texture `slot` (LandBlock::ChangeTextureWithEnv over
     // Land::Blocks); set by whoever builds the map.

@@ -1,7 +1,7 @@
 // Shared materials, tool icons and the default thumbnail of the scene (held by Global::assets).
 //
-// Material fields hold the material's name, which renderers refer to; `materials` holds every named
-// material's colour and texture, in asset order. In the asset each material is written as
+// Material fields hold the material's name; `materials` holds every named material's colour and
+// texture, in asset order, from which Global builds the shared materials renderers draw with. In the asset each material is written as
 // {"name": ..., "color": "#RRGGBB", "texture": ...}.
 #pragma once
 

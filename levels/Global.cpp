@@ -3,8 +3,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "levels/SettingsAsset.h"
-#include "world/objects/ModelRenderer.h"
 
 namespace TamselPuzzle {
 
@@ -13,8 +13,8 @@ void SetFirstChildMaterial(engine::GameObject* track, const std::string GameGlob
     if (!track || !Global::Inst) return;
     auto* child = track->transform()->GetChild(0);
     if (!child) return;
-    auto* r = child->gameObject()->GetComponent<ModelRenderer>();
-    if (r) r->material = Global::Inst->assets.*field;
+    auto* r = child->gameObject()->GetComponent<engine::MeshRenderer>();
+    if (r) r->SetSharedMaterial(Global::Inst->GetMaterial(Global::Inst->assets.*field));
 }
 }  // namespace
 
@@ -25,7 +25,34 @@ bool Global::LoadAssets() {
     for (const auto& e : a.errors) engine::Log::Error(e);
     settings = std::move(s.value);
     assets = std::move(a.value);
+    _applyAssetMaterials();
     return s.Ok() && a.Ok();
+}
+
+void Global::_applyAssetMaterials() {
+    for (const MaterialData& data : assets.materials) GetMaterial(data.name);
+    for (auto& [name, material] : _materials) {
+        const MaterialData* data = assets.FindMaterial(name);
+        material->color = data ? data->color : glm::vec4(1.f);
+        material->mainTexture = data ? data->texture : std::string();
+    }
+}
+
+std::shared_ptr<engine::Material> Global::GetMaterial(const std::string& name) {
+    auto it = _materials.find(name);
+    if (it != _materials.end()) return it->second;
+    auto material = std::make_shared<engine::Material>(name);
+    if (const MaterialData* data = assets.FindMaterial(name)) {
+        material->color = data->color;
+        material->mainTexture = data->texture;
+    }
+    _materials.emplace(name, material);
+    return material;
+}
+
+std::shared_ptr<engine::Material> Global::SharedMaterial(const std::string& name) {
+    if (Inst) return Inst->GetMaterial(name);
+    return std::make_shared<engine::Material>(name);
 }
 
 void Global::TrackSetSolidMaterial(engine::GameObject* track) {

@@ -1,7 +1,12 @@
 // Hands the scene's tuning values, palettes and shared materials to everyone (scene singleton).
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/scene3d/Material.h"
 #include "levels/GameGlobalAssetSettingData.h"
 #include "levels/GameGlobalSettingData.h"
 
@@ -23,10 +28,22 @@ class Global : public engine::Component {
     // True when both loaded without an error.
     bool LoadAssets();
 
+    // The shared material of the name, made on first use from the asset's entry of that name (a plain
+    // white one when the asset has none) and the same object for every renderer after that.
+    std::shared_ptr<engine::Material> GetMaterial(const std::string& name);
+    // Inst's material of the name; without a Global, a new plain material of that name.
+    static std::shared_ptr<engine::Material> SharedMaterial(const std::string& name);
+
     // The material of the renderer on the first child of a track's scene object.
     static void TrackSetSolidMaterial(engine::GameObject* track);
     static void TrackSetPreviewMaterialValid(engine::GameObject* track);
     static void TrackSetPreviewMaterialNotValid(engine::GameObject* track);
+
+  private:
+    // Puts the asset's colour and texture onto every material made so far, in place.
+    void _applyAssetMaterials();
+
+    std::map<std::string, std::shared_ptr<engine::Material>> _materials;
 };
 
 }  // namespace TamselPuzzle

@@ -3,11 +3,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/LandBlock.h"
+#include "world/objects/ModelMeshes.h"
 #include "world/objects/ModelPool.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/ObjectModels.h"
 #include "world/objects/TrainModelObject.h"
 #include "world/objects/TrainPart.h"
@@ -30,9 +31,7 @@ engine::GameObject* child(engine::GameObject* parent, const char* name) {
 engine::GameObject* meshPart(engine::GameObject* parent, const char* name, const char* mesh,
                              const char* material) {
     engine::GameObject* go = child(parent, name);
-    auto* r = go->AddComponent<ModelRenderer>();
-    r->mesh = mesh;
-    r->material = material;
+    ModelMeshes::AddRenderer(go, mesh, material);
     return go;
 }
 
@@ -60,7 +59,7 @@ engine::GameObject* buildCar(const char* id, bool head) {
     root->SetActive(false);
     auto* model = root->AddComponent<TrainModelObject>();
     model->modelList.push_back(meshPart(root, "body", head ? "train_head" : "train_cabin", "matTrain")
-                                   ->GetComponent<ModelRenderer>());
+                                   ->GetComponent<engine::MeshRenderer>());
     // Couplings: the front point meets the car ahead's rear point. Cars at neighbouring centres (0.866
     // apart) leave a gap of 0.186, short enough for the rope to show.
     const float coupling = 0.34f;

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "MaterialProbe.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/data/Assets.h"
 #include "engine/scene3d/Camera.h"
 #include "levels/Environment.h"
 #include "levels/Global.h"
-#include "world/objects/ModelRenderer.h"
 
 using namespace TamselPuzzle;
 
@@ -71,8 +71,12 @@ TEST_F(EnvironmentTest, SetEnvAppliesThePresetToEveryTarget) {
     std::string profile;
     env->snow = snow;
     env->postProcessVolume = &profile;
-    env->landMaterials = {"matBlockEarth0", "matBlockEarth1"};
-    env->cloudSea = engine::GameObject::Create("Clouds")->AddComponent<ModelRenderer>();
+    env->landMaterials = {global->GetMaterial("matBlockEarth0"), global->GetMaterial("matBlockEarth1")};
+    env->cloudSea = engine::GameObject::Create("Clouds")->AddComponent<engine::MeshRenderer>();
+    // A block piece built before the switch shares the land material.
+    auto* piece = engine::GameObject::Create("piece")->AddComponent<engine::MeshRenderer>();
+    piece->SetSharedMaterial(global->GetMaterial("matBlockEarth1"));
+    EXPECT_EQ(piece->sharedMaterial()->mainTexture, "old1");
     std::vector<std::pair<int, std::string>> blocks;
     Environment::BlockTextureChanged = [&](int slot, const std::string& t) { blocks.emplace_back(slot, t); };
 
@@ -82,14 +86,15 @@ TEST_F(EnvironmentTest, SetEnvAppliesThePresetToEveryTarget) {
     EXPECT_TRUE(snow->activeSelf());
     EXPECT_EQ(profile, "pp_s");
     EXPECT_EQ(Environment::SkyBoxMaterial, "sky_s");
-    EXPECT_EQ(global->assets.FindMaterial("matBlockEarth1")->texture, "land1_s");
+    EXPECT_EQ(global->GetMaterial("matBlockEarth0")->mainTexture, "land0_s");
+    EXPECT_EQ(piece->sharedMaterial()->mainTexture, "land1_s");
     EXPECT_EQ(blocks, (std::vector<std::pair<int, std::string>>{{0, "land0_s"}, {1, "land1_s"}}));
-    EXPECT_EQ(env->cloudSea->material, "cloud_high_s");
+    EXPECT_EQ(env->cloudSea->sharedMaterial(), global->GetMaterial("cloud_high_s"));
 
     engine::QualitySettings::level = 3;
     Environment::SetEnv(EnvType::Normal);
     EXPECT_FALSE(snow->activeSelf());
-    EXPECT_EQ(env->cloudSea->material, "cloud_low_n");
+    EXPECT_EQ(MaterialProbe::Name(env->cloudSea), "cloud_low_n");
 }
 
 TEST_F(EnvironmentTest, ShippedPresetsLoad) {
@@ -105,7 +110,8 @@ TEST_F(EnvironmentTest, WithoutACameraTheSkyAndEffectsStayButTheLandChanges) {
     auto* env = Make({{EnvType::Snow, Preset("s")}});
     std::string profile = "before";
     env->postProcessVolume = &profile;
-    env->landMaterials = {"matBlockEarth0"};
+    auto land = std::make_shared<engine::Material>("matBlockEarth0");
+    env->landMaterials = {land};
     Environment::SkyBoxMaterial = "sky_before";
     std::vector<std::pair<int, std::string>> blocks;
     Environment::BlockTextureChanged = [&](int slot, const std::string& t) { blocks.emplace_back(slot, t); };
@@ -114,6 +120,7 @@ TEST_F(EnvironmentTest, WithoutACameraTheSkyAndEffectsStayButTheLandChanges) {
     EXPECT_EQ(profile, "before");
     EXPECT_EQ(Environment::SkyBoxMaterial, "sky_before");
     EXPECT_EQ(blocks, (std::vector<std::pair<int, std::string>>{{0, "land0_s"}}));
+    EXPECT_EQ(land->mainTexture, "land0_s");
 }
 
 TEST_F(EnvironmentTest, APresetAssetThatDoesNotParseIsAMissingPreset) {

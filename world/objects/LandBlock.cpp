@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "input/MouseUX.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
@@ -20,7 +21,6 @@
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/AttachObject.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
@@ -104,8 +104,8 @@ void LandBlock::_setMat(engine::GameObject* piece) {
     const auto& list = IsWater() ? Global::Inst->assets.matBlockWater : Global::Inst->assets.matBlockEarth;
     if (list.empty()) return;
     _materialIndex = engine::Random::Range(0, static_cast<int>(list.size()));
-    auto* r = piece->GetComponentInChildren<ModelRenderer>(true);
-    if (r) r->material = list[_materialIndex];
+    auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true);
+    if (r) r->SetSharedMaterial(Global::Inst->GetMaterial(list[_materialIndex]));
 }
 
 void LandBlock::_freshMaterials() {
@@ -413,8 +413,8 @@ void LandBlock::AnimateRotateToCurrent() {
 
 void LandBlock::_setMarkerColor(const glm::vec4& color) {
     if (!_rotateTransform) return;
-    auto* r = _rotateTransform->GetComponentInChildren<ModelRenderer>(true);
-    if (r) r->paintColor = color;
+    auto* r = _rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true);
+    if (r) r->material()->SetColor(PaintColor, color);
 }
 
 void LandBlock::_applyGroupColor() {
@@ -500,27 +500,34 @@ void LandBlock::_killTweens() {
 
 void LandBlock::ChangeTextureWithEnv(int textIndex, const std::string& texture) {
     if (!IsEarth() || textIndex != _materialIndex) return;
-    // Every piece shares the block's environment texture; the window issue draws it.
-    _envTexture = texture;
+    for (const Column* col : {&_normalBlockList, &_rotateBlockList}) {
+        for (engine::GameObject* piece : *col) {
+            if (!piece) continue;
+            if (auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true))
+                r->material()->mainTexture = texture;
+        }
+    }
 }
 
 void LandBlock::BlockShortShine(engine::GameObject* blockObject) {
     if (!blockObject) return;
     auto* block = blockObject->GetComponent<LandBlock>();
     if (!block || !block->_normalBlockList[0]) return;
-    auto* r = block->_normalBlockList[0]->GetComponentInChildren<ModelRenderer>(true);
+    auto* r = block->_normalBlockList[0]->GetComponentInChildren<engine::MeshRenderer>(true);
     if (!r) return;
     engine::Tween::KillTarget(blockObject);
-    engine::Ref<LandBlock> ref(block);
-    engine::Tween::Color([ref] { return ref ? ref->_emissionColor : glm::vec4(0.f); },
-                         [ref](const glm::vec4& c) {
-                             if (ref) ref->_emissionColor = c;
-                         },
-                         block->shineColor, 0.3f)
+    engine::Ref<engine::MeshRenderer> ref(r);
+    const glm::vec4 dark(0.f, 0.f, 0.f, 1.f);
+    engine::Tween::Color(
+        [ref, dark] { return ref ? ref->material()->FindColor(EmissionColor).value_or(dark) : dark; },
+        [ref](const glm::vec4& c) {
+            if (ref) ref->material()->SetColor(EmissionColor, c);
+        },
+        block->shineColor, 0.3f)
         .SetEase(block->shineAnimationCurve)
         .SetTarget(blockObject)
-        .OnComplete([ref] {
-            if (ref) ref->_emissionColor = {0.f, 0.f, 0.f, 1.f};
+        .OnComplete([ref, dark] {
+            if (ref) ref->material()->SetColor(EmissionColor, dark);
         });
 }
 

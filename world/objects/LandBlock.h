@@ -43,6 +43,9 @@ class LandBlock : public engine::Component, public ILayerObject {
     static inline const std::string PoolNameLowerBlock = "block_lower";
     static inline const std::string PoolNameBaseBlock = "block_base";
     static inline const std::string PoolNameRotator = "rotator";
+    // Material properties of the turn marker's colour and of the shine.
+    static constexpr const char* PaintColor = "_PaintColor";
+    static constexpr const char* EmissionColor = "_EmissionColor";
     static constexpr int ColumnSlots = 10;
     using Column = std::array<engine::GameObject*, ColumnSlots>;
 
@@ -58,9 +61,6 @@ class LandBlock : public engine::Component, public ILayerObject {
     engine::GameObject* VisibleModelRoot = nullptr;
     glm::vec4 shineColor{0.2f, 0.2f, 0.2f, 1.f};
     engine::Ease shineAnimationCurve = engine::Ease::InOutSine;
-    // "_EmissionColor" of the plain piece 0 (the shine flash) and the weather's texture of earth pieces.
-    glm::vec4 _emissionColor{0.f, 0.f, 0.f, 1.f};
-    std::string _envTexture;
     float floatOffset = 0.f;
     int Direction = 0;
     static constexpr std::array<std::uint8_t, 4> _lockedColor{10, 10, 12, 255};

@@ -11,7 +11,7 @@
 #include "engine/scene3d/Pools.h"
 #include "levels/Global.h"
 #include "ui/SolutionIcon.h"
-#include "world/objects/ModelRenderer.h"
+#include "world/objects/ModelMeshes.h"
 #include "world/objects/TrackModel.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/TriggerObject.h"
@@ -29,13 +29,11 @@ GameObject* Child(GameObject* parent, const std::string& name) {
     return GameObject::Create(name, parent->transform());
 }
 
-ModelRenderer* Part(GameObject* parent, const std::string& name, const std::string& mesh,
-                    const std::string& material) {
+GameObject* Part(GameObject* parent, const std::string& name, const std::string& mesh,
+                 const std::string& material, const ModelMeshes::Params& params = {}) {
     GameObject* go = Child(parent, name);
-    auto* r = go->AddComponent<ModelRenderer>();
-    r->mesh = mesh;
-    r->material = material;
-    return r;
+    ModelMeshes::AddRenderer(go, mesh, material, params);
+    return go;
 }
 
 SolutionIcon* Icon(GameObject* parent, const std::string& name) {
@@ -67,8 +65,11 @@ GameObject* BuildTrackModel(Transform* group, TrackType type) {
     // Three points: the mirrored ends make the curve meet each edge square on, and the centre is t 0.5.
     model->path = go->AddComponent<engine::Spline>();
     model->path->SetPoints({start, centre, end});
-    std::string mesh = shape.poolId;
-    model->finalModelObject = Part(go, "final", "track_" + mesh, "matTrack")->gameObject();
+    const ModelMeshes::Params plank = {{"startPort", static_cast<float>(shape.startPort)},
+                                       {"endPort", static_cast<float>(shape.endPort)},
+                                       {"startLevel", static_cast<float>(shape.startLevel)},
+                                       {"endLevel", static_cast<float>(shape.endLevel)}};
+    model->finalModelObject = Part(go, "final", std::string("track_") + shape.poolId, "matTrack", plank);
     model->highlightObject = Child(go, "highlight");
     return go;
 }
@@ -156,14 +157,15 @@ std::optional<glm::vec4> ObjectModels::GroupColor(int zeroBasedIndex) {
     return FromList(Global::Inst->settings.groupColorList, zeroBasedIndex);
 }
 
-std::optional<std::string> ObjectModels::Material(const std::string& which) {
-    if (!Global::Inst) return std::nullopt;
+std::shared_ptr<engine::Material> ObjectModels::Material(const std::string& which) {
+    if (!Global::Inst) return nullptr;
     const GameGlobalAssetSettingData& a = Global::Inst->assets;
-    if (which == "matLocked") return a.matLocked;
-    if (which == "matTrack") return a.matTrack;
-    if (which == "matTrigger") return a.matTrigger;
-    if (which == "matSelected") return a.matSelected;
-    return std::nullopt;
+    const std::string* name = which == "matLocked"     ? &a.matLocked
+                              : which == "matTrack"    ? &a.matTrack
+                              : which == "matTrigger"  ? &a.matTrigger
+                              : which == "matSelected" ? &a.matSelected
+                                                       : nullptr;
+    return name ? Global::Inst->GetMaterial(*name) : nullptr;
 }
 
 float ObjectModels::AniDelay(StationType type) {

@@ -13,6 +13,7 @@
 // Buildings, villages and creatures come with their views (world/views/ViewModels.h).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Material.h"
 #include "world/objects/StationType.h"
 #include "world/objects/TrackType.h"
 
@@ -35,8 +37,9 @@ class ObjectModels {
 
     // Palettes of the global settings; none without the settings or for an index the list lacks.
     static std::optional<glm::vec4> GroupColor(int zeroBasedIndex);
-    // Material names of the global asset settings; none without the settings.
-    static std::optional<std::string> Material(const std::string& which);
+    // The shared material of the global asset settings' field of that name ("matLocked", "matTrack",
+    // "matTrigger", "matSelected"); null without the settings or for another name.
+    static std::shared_ptr<engine::Material> Material(const std::string& which);
     // Animation tuning of the global settings for a building kind; 0 for kinds without one.
     static float AniDelay(StationType type);
     static int AniTriggerGrid(StationType type);

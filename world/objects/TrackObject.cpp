@@ -9,6 +9,7 @@
 
 #include "editor/EditorCore.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "levels/LevelManager.h"
 #include "ui/SolutionIcon.h"
 #include "world/Port.h"
@@ -17,7 +18,6 @@
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/ModelPool.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/ObjectModels.h"
 #include "world/objects/TrackModel.h"
 
@@ -287,10 +287,10 @@ const TrackModel* TrackObject::_trackModel() const {
 void TrackObject::SetLock(bool state) {
     const TrackModel* model = _trackModel();
     if (!model || !model->finalModelObject) return;
-    auto* renderer = model->finalModelObject->GetComponent<ModelRenderer>();
-    const auto material = ObjectModels::Material(state ? "matLocked" : "matTrack");
+    auto* renderer = model->finalModelObject->GetComponent<engine::MeshRenderer>();
+    auto material = ObjectModels::Material(state ? "matLocked" : "matTrack");
     if (!renderer || !material) return;
-    renderer->material = *material;
+    renderer->SetSharedMaterial(std::move(material));
 }
 
 void TrackObject::SetSelect(bool state) {

@@ -5,14 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "levels/Global.h"
-#include "world/objects/ModelRenderer.h"
 
 namespace TamselPuzzle {
 
 void TrainModelObject::Awake() {
     if (!_matTaken) {
-        for (ModelRenderer* r : modelList) _matList.push_back(r ? r->material : std::string());
+        _matList.resize(modelList.size());
         _matTaken = true;
     }
     transform()->SetLocalScale({1.f, 1.f, 1.f});
@@ -32,12 +32,15 @@ void TrainModelObject::ResetAnimation() {
 }
 
 void TrainModelObject::SetLock(bool state) {
+    if (_matList.size() < modelList.size()) _matList.resize(modelList.size());
     for (std::size_t i = 0; i < modelList.size(); ++i) {
         if (!modelList[i]) continue;
         if (state) {
-            modelList[i]->material = Global::Inst ? Global::Inst->assets.matLocked : "matLocked";
-        } else if (i < _matList.size()) {
-            modelList[i]->material = _matList[i];
+            _matList[i].ShowLook(
+                modelList[i],
+                Global::SharedMaterial(Global::Inst ? Global::Inst->assets.matLocked : "matLocked"));
+        } else {
+            _matList[i].Restore(modelList[i]);
         }
     }
 }

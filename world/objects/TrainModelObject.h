@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "world/objects/SavedMaterial.h"
 
 namespace engine {
 class GameObject;
-}
+class MeshRenderer;
+}  // namespace engine
 
 namespace TamselPuzzle {
-
-class ModelRenderer;
 
 class TrainModelObject : public engine::Component {
   public:
@@ -25,8 +25,8 @@ class TrainModelObject : public engine::Component {
     engine::GameObject* hookTargetObject = nullptr;
     engine::GameObject* tailHookObject = nullptr;
     engine::GameObject* otherKnot = nullptr;
-    std::vector<ModelRenderer*> modelList;
-    std::vector<std::string> _matList;
+    std::vector<engine::MeshRenderer*> modelList;
+    std::vector<SavedMaterial> _matList;
     engine::GameObject* stretchStart = nullptr;
     engine::GameObject* stretchEnd = nullptr;
     engine::GameObject* highlightObject = nullptr;

@@ -4,6 +4,7 @@
 #include "editor/EditorCore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "levels/LevelManager.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
@@ -11,7 +12,6 @@
 #include "world/objects/KeyNotFoundError.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/ModelPool.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/ObjectModels.h"
 #include "world/objects/TrackObject.h"
 
@@ -57,9 +57,9 @@ const std::string& PoolNameOf(const std::string& code) {
     return it->second;
 }
 
-ModelRenderer* FirstChildRenderer(engine::GameObject* model) {
+engine::MeshRenderer* FirstChildRenderer(engine::GameObject* model) {
     if (!model || model->transform()->childCount() == 0) return nullptr;
-    return model->transform()->GetChild(0)->gameObject()->GetComponent<ModelRenderer>();
+    return model->transform()->GetChild(0)->gameObject()->GetComponent<engine::MeshRenderer>();
 }
 
 }  // namespace
@@ -186,9 +186,10 @@ void TriggerObject::SetGroup(int index) {
 }
 
 void TriggerObject::UpdatePaintColor() {
-    ModelRenderer* renderer = FirstChildRenderer(_triggerModelObject);
+    engine::MeshRenderer* renderer = FirstChildRenderer(_triggerModelObject);
     if (!renderer) return;
-    if (auto color = ObjectModels::GroupColor(LogicGroup - 1)) renderer->paintColor = *color;
+    if (auto color = ObjectModels::GroupColor(LogicGroup - 1))
+        renderer->material()->SetColor(PaintColor, *color);
 }
 
 void TriggerObject::Remove() {
@@ -214,20 +215,20 @@ bool TriggerObject::CanModify() const {
 }
 
 void TriggerObject::SetLock(bool state) {
-    ModelRenderer* renderer = FirstChildRenderer(_triggerModelObject);
-    const auto material = ObjectModels::Material(state ? "matLocked" : "matTrigger");
+    engine::MeshRenderer* renderer = FirstChildRenderer(_triggerModelObject);
+    auto material = ObjectModels::Material(state ? "matLocked" : "matTrigger");
     if (!renderer || !material) return;
     _locked = state;
-    renderer->material = *material;
+    renderer->SetSharedMaterial(std::move(material));
     if (!state) UpdatePaintColor();
 }
 
 void TriggerObject::SetSelect(bool state) {
-    ModelRenderer* renderer = FirstChildRenderer(_triggerModelObject);
-    const auto material = ObjectModels::Material(state ? "matSelected" : "matTrigger");
+    engine::MeshRenderer* renderer = FirstChildRenderer(_triggerModelObject);
+    auto material = ObjectModels::Material(state ? "matSelected" : "matTrigger");
     if (!renderer || !material) return;
     _selected = state;
-    renderer->material = *material;
+    renderer->SetSharedMaterial(std::move(material));
     if (!state) UpdatePaintColor();
 }
 

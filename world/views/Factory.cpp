@@ -2,21 +2,21 @@
 #include "world/views/Factory.h"
 
 #include "engine/core/Log.h"
-#include "world/objects/ModelRenderer.h"
-#include "world/views/MaterialProperties.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "world/views/ViewPalette.h"
 
 namespace TamselPuzzle {
 namespace {
 
+// The part's own material copies take the change; the shared materials stay as they are.
 void SetPartFloat(engine::GameObject* part, const char* property, float value) {
-    auto* props = part->GetComponent<MaterialProperties>();
-    if (!props) props = part->AddComponent<MaterialProperties>();
-    props->SetFloat(property, value);
+    for (auto* r : part->GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->material()->SetFloat(property, value);
 }
 
 void SetPartColor(engine::GameObject* part, const glm::vec4& color) {
-    for (ModelRenderer* r : part->GetComponentsInChildren<ModelRenderer>(true)) r->paintColor = color;
+    for (auto* r : part->GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->material()->SetColor(Factory::PaintColor, color);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace TamselPuzzle {
 class Factory : public engine::Component {
   public:
     static constexpr const char* UsePaintTexture = "_UsePaintTexture";
+    static constexpr const char* PaintColor = "_PaintColor";
 
     std::vector<engine::GameObject*> paintObject;  // parts that show a group or paint colour
     engine::GameObject* animationObject = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "world/objects/ILayerObject.h"
+#include "world/objects/SavedMaterial.h"
 #include "world/views/SoloObjectType.h"
 
 namespace TamselPuzzle {
@@ -19,7 +20,7 @@ class SoloObject : public engine::Component, public ILayerObject {
     engine::GameObject* highlightModel = nullptr;
     std::vector<engine::GameObject*> modelList;
     SoloObjectType type = SoloObjectType::None;
-    std::vector<std::string> _matList;
+    std::vector<SavedMaterial> _matList;
     bool _selected = false;
 
     void SetSelect(bool state) override;

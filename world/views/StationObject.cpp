@@ -3,8 +3,8 @@
 
 #include "editor/ObjectHighlightManager.h"
 #include "engine/anim/Tween.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "levels/LevelManager.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/views/ViewPalette.h"
 
 namespace TamselPuzzle {
@@ -16,11 +16,7 @@ void StationObject::PlayAppearPunch(engine::Transform* t) {
 void StationObject::_saveMaterials() {
     if (_materialsSaved) return;
     _materialsSaved = true;
-    _matList.clear();
-    for (engine::GameObject* part : modelList) {
-        const ModelRenderer* r = part ? part->GetComponent<ModelRenderer>() : nullptr;
-        _matList.push_back(r ? r->material : std::string());
-    }
+    _matList.assign(modelList.size(), SavedMaterial());
 }
 
 void StationObject::Start() {
@@ -32,12 +28,12 @@ void StationObject::SetLock(bool state) {
     _saveMaterials();
     const auto locked = ViewPalette::LockedMaterial();
     for (size_t i = 0; i < modelList.size(); ++i) {
-        ModelRenderer* r = modelList[i] ? modelList[i]->GetComponent<ModelRenderer>() : nullptr;
-        if (!r) continue;
-        if (!state) {
-            r->material = _matList[i];
-        } else if (locked) {
-            r->material = *locked;
+        auto* r = modelList[i] ? modelList[i]->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!r || i >= _matList.size()) continue;
+        if (state) {
+            _matList[i].ShowLook(r, locked);
+        } else {
+            _matList[i].Restore(r);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The generic view of every building model: lock look, selection outline and solution icon.
 //
-// The parts' own materials are taken once, the first time the view needs them (its start, or a lock
-// that comes before it), so a model locked on the frame it is built still unlocks to its own look.
+// Each part's own material (its painted copy included) is kept while the lock look is on and comes back
+// with the unlock, so a model locked on the frame it is built still unlocks to its own look.
 #pragma once
 
 #include <string>
@@ -10,14 +10,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "world/objects/ISolutionObject.h"
+#include "world/objects/SavedMaterial.h"
 
 namespace TamselPuzzle {
 
 class StationObject : public engine::Component, public ISolutionObject {
   public:
-    std::vector<engine::GameObject*> modelList;  // the visible parts (each with a ModelRenderer)
+    std::vector<engine::GameObject*> modelList;  // the visible parts (each with a MeshRenderer)
     engine::GameObject* highlightObject = nullptr;
-    std::vector<std::string> _matList;
+    std::vector<SavedMaterial> _matList;
     bool _isInSolution = false;
     engine::GameObject* solutionIcon = nullptr;
 

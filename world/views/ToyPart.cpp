@@ -3,9 +3,9 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
 #include "world/objects/ModelPool.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/views/ModelBounds.h"
 #include "world/views/ViewPalette.h"
 
@@ -63,8 +63,8 @@ void ToyPart::UpdatePaintColor() {
     if (!_modelObject) return;
     const auto color = ViewPalette::PaintColor(Code.Color);
     if (!color) return;
-    for (ModelRenderer* r : _modelObject->GetComponentsInChildren<ModelRenderer>(true))
-        r->paintColor = *color;
+    for (auto* r : _modelObject->GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->material()->SetColor(PaintColor, *color);
 }
 
 void ToyPart::Remove(engine::GameObject* toyObject, bool delayRemove) {

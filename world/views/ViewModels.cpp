@@ -8,11 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
 #include "engine/fsm/FsmRunner.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
 #include "levels/DroviTweenPosition.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
-#include "world/objects/ModelRenderer.h"
+#include "world/objects/ModelMeshes.h"
 #include "world/objects/Station.h"
 #include "world/objects/ToyCodeTable.h"
 #include "world/views/AssemblyFactory.h"
@@ -42,9 +43,7 @@ constexpr float ToyHeight = 0.2f;
 GameObject* Part(GameObject* parent, const std::string& name, const std::string& mesh,
                  const std::string& material) {
     GameObject* go = GameObject::Create(name, parent->transform());
-    auto* r = go->AddComponent<ModelRenderer>();
-    r->mesh = mesh;
-    r->material = material;
+    ModelMeshes::AddRenderer(go, mesh, material);
     return go;
 }
 
@@ -147,7 +146,7 @@ bool IsShop(const std::string& id) {
 // The renderers of a model's visible parts, the icon and highlight left out.
 std::vector<GameObject*> VisibleParts(GameObject* model) {
     std::vector<GameObject*> out;
-    for (ModelRenderer* r : model->GetComponentsInChildren<ModelRenderer>(true)) {
+    for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         GameObject* go = r->gameObject();
         if (go->GetComponentInParent<SolutionIcon>()) continue;
         const std::string& n = go->name();
@@ -232,11 +231,8 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
     } else if (modelId == "Warehouse") {
         GameObject* balloon = Child(model, "balloon");
         balloon->transform()->SetLocalPosition({0.f, 0.8f, 0.f});
-        if (!balloon->GetComponent<ModelRenderer>()) {
-            auto* r = balloon->AddComponent<ModelRenderer>();
-            r->mesh = "balloon";
-            r->material = "matBalloon";
-        }
+        if (!balloon->GetComponent<engine::MeshRenderer>())
+            ModelMeshes::AddRenderer(balloon, "balloon", "matBalloon");
         GameObject* toyRoot = Child(balloon, "toyRoot");
         toyRoot->transform()->SetLocalPosition({0.f, -0.35f, 0.f});
         GameObject* animObj = Child(model, "animator");

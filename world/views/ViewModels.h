@@ -1,7 +1,7 @@
 // Builds, in code, the toy models and the view side of building, village and creature models.
 //
 // Pool "Toy":    "ToyPart" (ToyPart, child "anim" with the Animator that plays "toy_show" / "toy_hide")
-//                and one model per valid toy text code ("body" with its ModelRenderer; ModelBounds on the
+//                and one model per valid toy text code ("body" with its MeshRenderer; ModelBounds on the
 //                root, so a block's height is known).
 // Pool "Main":   "ToyFinishEffect" (ToyFinishEffect, child "stack" with a ToyStack), and the building
 //                models "Gate", "Portal", "Warehouse", "ClockTower", "factory1".."factory7", "assembly",

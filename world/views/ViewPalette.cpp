@@ -29,9 +29,9 @@ std::optional<glm::vec4> ViewPalette::GroupColor(int index) {
     return Lookup(Global::Inst->settings.groupColorList, index, "groupColorList");
 }
 
-std::optional<std::string> ViewPalette::LockedMaterial() {
-    if (!Global::Inst) return std::nullopt;
-    return Global::Inst->assets.matLocked;
+std::shared_ptr<engine::Material> ViewPalette::LockedMaterial() {
+    if (!Global::Inst) return nullptr;
+    return Global::Inst->GetMaterial(Global::Inst->assets.matLocked);
 }
 
 }  // namespace TamselPuzzle

@@ -4,10 +4,13 @@
 // warning, never a read past the list.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <glm/vec4.hpp>
+
+#include "engine/scene3d/Material.h"
 
 namespace TamselPuzzle {
 
@@ -17,8 +20,8 @@ class ViewPalette {
     static std::optional<glm::vec4> PaintColor(int index);
     // Entry `index` of groupColorList; same rules.
     static std::optional<glm::vec4> GroupColor(int index);
-    // The material of a locked object (matLocked); none without the asset settings.
-    static std::optional<std::string> LockedMaterial();
+    // The shared material of a locked object (matLocked); null without the asset settings.
+    static std::shared_ptr<engine::Material> LockedMaterial();
 };
 
 }  // namespace TamselPuzzle

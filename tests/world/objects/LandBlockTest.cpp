@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "../LandFixture.h"
+#include "MaterialProbe.h"
 #include "engine/core/Transform.h"
 #include "world/Port.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 
@@ -145,17 +145,17 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
     EXPECT_EQ(t->_rotateBlockList[0]->name(), "block_lower");
     EXPECT_EQ(t->_rotateBlockList[1]->name(), "Block_stantic");
     ASSERT_NE(t->_rotateTransform, nullptr);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               global->settings.groupColorList[1]);
     t->SetLock(true);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               glm::vec4(10.f, 10.f, 12.f, 255.f) / 255.f);
     t->SetSelect(true);
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               glm::vec4(0.f, 166.f, 20.f, 255.f) / 255.f);
     EXPECT_EQ(t->highlightObject, t->gameObject());
     t->OnLayerObjectRemove();
-    EXPECT_EQ(t->_rotateTransform->GetComponentInChildren<ModelRenderer>(true)->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(t->_rotateTransform->GetComponentInChildren<engine::MeshRenderer>(true)),
               global->settings.groupColorList[1]);
     EXPECT_THROW(t->SetRotatable(6), ArgumentOutOfRangeError);
     EXPECT_THROW(t->SetRotatable(0), ArgumentOutOfRangeError);
@@ -244,4 +244,44 @@ TEST_F(LandTest, AReusedBlockEndsAtItsRestingHeight) {
     Frames(30);
     EXPECT_FALSE(again->IsTweenPlaying());
     EXPECT_NEAR(again->transform()->position().y, restY, 1e-5f);
+}
+
+TEST_F(LandTest, ShineFlashesThePieceMaterialAndEndsDark) {
+    LandBlock* b = Block({0, 0}, 1);
+    auto* r = b->_normalBlockList[0]->GetComponentInChildren<engine::MeshRenderer>(true);
+    auto shared = r->sharedMaterial();
+    LandBlock::BlockShortShine(b->gameObject());
+    Frames(9);  // half way
+    const glm::vec4 mid = MaterialProbe::Color(r, LandBlock::EmissionColor);
+    EXPECT_GT(mid.x, 0.05f);
+    EXPECT_LT(mid.x, b->shineColor.x);
+    Frames(20);
+    EXPECT_EQ(MaterialProbe::Color(r, LandBlock::EmissionColor), glm::vec4(0.f, 0.f, 0.f, 1.f));
+    // The flash is the piece's own: the shared earth material never shines.
+    EXPECT_FALSE(shared->HasProperty(LandBlock::EmissionColor));
+    EXPECT_EQ(MaterialProbe::Name(r), shared->name);
+}
+
+TEST_F(LandTest, WeatherTextureReachesEveryEarthPieceOfTheMatchingSlot) {
+    LandBlock* b = Block({0, 0}, 2);
+    b->SetRotatable(1);  // both columns hold pieces
+    auto pieces = [](const LandBlock& block) {
+        std::vector<engine::MeshRenderer*> out;
+        for (const LandBlock::Column* col : {&block._normalBlockList, &block._rotateBlockList})
+            for (engine::GameObject* p : *col)
+                if (p) out.push_back(p->GetComponentInChildren<engine::MeshRenderer>(true));
+        return out;
+    };
+    ASSERT_GT(pieces(*b).size(), 3u);
+    const int other = (b->_materialIndex + 1) % static_cast<int>(global->assets.matBlockEarth.size());
+    b->ChangeTextureWithEnv(other, "tex_snow");
+    for (auto* r : pieces(*b)) EXPECT_NE(r->sharedMaterial()->mainTexture, "tex_snow");
+    b->ChangeTextureWithEnv(b->_materialIndex, "tex_snow");
+    for (auto* r : pieces(*b)) EXPECT_EQ(r->sharedMaterial()->mainTexture, "tex_snow");
+    for (const std::string& name : global->assets.matBlockEarth)
+        EXPECT_NE(global->GetMaterial(name)->mainTexture, "tex_snow") << name;
+
+    LandBlock* w = land->AddNewBlock({2, 0}, false);
+    w->ChangeTextureWithEnv(w->_materialIndex, "tex_snow");
+    for (auto* r : pieces(*w)) EXPECT_NE(r->sharedMaterial()->mainTexture, "tex_snow");
 }

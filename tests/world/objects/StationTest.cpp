@@ -1,12 +1,12 @@
 // Stations: the kind tables with their errors, placing and removing, open states, masks and turns.
 #include <gtest/gtest.h>
 
+#include "MaterialProbe.h"
 #include "ObjectsFixture.h"
 #include "engine/scene3d/Pools.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/Manufacture.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/views/Factory.h"
 
 namespace TamselPuzzle {
@@ -163,8 +163,8 @@ TEST_F(StationTest, GroupAndPaintParametersAreBoundsChecked) {
     s.SetFactoryGroup(4);
     EXPECT_EQ(s.NumberPara1, 4);
     auto paint =
-        s.GetStationObject()->transform()->Find("paint")->gameObject()->GetComponent<ModelRenderer>();
-    EXPECT_EQ(paint->paintColor, global->settings.groupColorList[4]);
+        s.GetStationObject()->transform()->Find("paint")->gameObject()->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(MaterialProbe::Paint(paint), global->settings.groupColorList[4]);
     EXPECT_THROW(s.SetFactoryGroup(5), ArgumentOutOfRangeError);
     EXPECT_THROW(s.SetFactoryGroup(-1), ArgumentOutOfRangeError);
     EXPECT_EQ(s.NumberPara1, 4);

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "MaterialProbe.h"
 #include "ObjectsFixture.h"
 #include "editor/ObjectHighlightManager.h"
 #include "world/objects/Manufacture.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/views/AssemblyFactory.h"
 #include "world/views/ClockTower.h"
 #include "world/views/Factory.h"
@@ -41,8 +41,8 @@ class StationViewsTest : public ObjectsTest {
                 << "door " << i + 1;
         }
     }
-    static const ModelRenderer* PaintPart(const Station& s) {
-        return s.GetFactory()->paintObject.at(0)->GetComponent<ModelRenderer>();
+    static const engine::MeshRenderer* PaintPart(const Station& s) {
+        return s.GetFactory()->paintObject.at(0)->GetComponent<engine::MeshRenderer>();
     }
 };
 
@@ -95,15 +95,15 @@ TEST_F(StationViewsTest, PaintAndGroupColoursReachThePaintParts) {
     Station& s = *Block(0, 0)->Station;
     s.Add(StationType::Paint);
     s.SetPaintColor(2);
-    EXPECT_EQ(PaintPart(s)->paintColor, global->settings.paintColorList[2]);
+    EXPECT_EQ(MaterialProbe::Paint(PaintPart(s)), global->settings.paintColorList[2]);
 
     s.AddGate(0);  // the pooled paint shop went back showing colour 0
     s.SetFactoryGroup(3);
-    EXPECT_EQ(PaintPart(s)->paintColor, global->settings.groupColorList[3]);
+    EXPECT_EQ(MaterialProbe::Paint(PaintPart(s)), global->settings.groupColorList[3]);
     EXPECT_TRUE(s.GetFactory()->_animator);
 
     s.Add(StationType::Paint);
-    EXPECT_EQ(PaintPart(s)->paintColor, global->settings.paintColorList[0]);
+    EXPECT_EQ(MaterialProbe::Paint(PaintPart(s)), global->settings.paintColorList[0]);
     EXPECT_FALSE(log.Contains("has no entry"));
 }
 
@@ -144,18 +144,18 @@ TEST_F(StationViewsTest, LockSelectAndSolutionMarkGoThroughTheView) {
     Station& s = *Block(0, 0)->Station;
     s.Add(StationType::Cut);
     StationObject* view = s.GetStationView();
-    const ModelRenderer* body = view->modelList.at(0)->GetComponent<ModelRenderer>();
-    const std::string own = body->material;
+    const engine::MeshRenderer* body = view->modelList.at(0)->GetComponent<engine::MeshRenderer>();
+    const auto own = body->sharedMaterial();
 
     s.SetLock(true);
-    EXPECT_EQ(body->material, global->assets.matLocked);
+    EXPECT_EQ(body->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
     s.SetSelect(true);
     EXPECT_TRUE(ObjectHighlightManager::IsInSelection(view->highlightObject));
     view->ToolMarkSolution();
     EXPECT_TRUE(view->solutionIcon->activeSelf());
 
     s.Remove();
-    EXPECT_EQ(body->material, own);
+    EXPECT_EQ(body->sharedMaterial(), own);
     EXPECT_FALSE(ObjectHighlightManager::IsInSelection(view->highlightObject));
     EXPECT_FALSE(view->IsInSolution());
     EXPECT_FALSE(view->solutionIcon->activeSelf());

@@ -5,12 +5,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "MaterialProbe.h"
 #include "ObjectsFixture.h"
 #include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/Port.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/ObjectModels.h"
 #include "world/objects/TrackObject.h"
 
@@ -237,11 +237,12 @@ TEST_F(TrackObjectTest, SolutionIconAndModifyRuleFollowTheMode) {
 
 TEST_F(TrackObjectTest, LockSwapsTheMaterialOfTheVisibleModel) {
     TrackObject* t = Block(0, 0)->AttachObject->CreateAndOverwriteTrack(TrackType::Conner);
-    auto* renderer = t->ModelObject->transform()->Find("final")->gameObject()->GetComponent<ModelRenderer>();
+    auto* renderer =
+        t->ModelObject->transform()->Find("final")->gameObject()->GetComponent<engine::MeshRenderer>();
     t->SetLock(true);
-    EXPECT_EQ(renderer->material, global->assets.matLocked);
+    EXPECT_EQ(renderer->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
     t->OnLayerObjectRemove();
-    EXPECT_EQ(renderer->material, global->assets.matTrack);
+    EXPECT_EQ(renderer->sharedMaterial(), global->GetMaterial(global->assets.matTrack));
 }
 
 }  // namespace

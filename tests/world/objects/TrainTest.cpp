@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "../LandFixture.h"
+#include "MaterialProbe.h"
 #include "ui/SolutionIcon.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainModelObject.h"
@@ -125,18 +125,18 @@ TEST_F(Line, MapTrainsAreFixedOutsideThePlainEditor) {
 TEST_F(Line, LockLookComesOffAndAReusedCarIsNotLocked) {
     Train* t = land->AddTrain(tracks[0], true, false);
     TrainPart* head = t->Parts[0];
-    ModelRenderer* body = head->_trainModel->modelList.at(0);
-    const std::string own = body->material;
+    engine::MeshRenderer* body = head->_trainModel->modelList.at(0);
+    const auto own = body->sharedMaterial();
     head->SetLock(true);
-    EXPECT_NE(body->material, own);
+    EXPECT_NE(body->sharedMaterial(), own);
     head->SetLock(false);
-    EXPECT_EQ(body->material, own);
+    EXPECT_EQ(body->sharedMaterial(), own);
 
     // Removed while locked: the model goes back to the pool with its own look.
     head->SetLock(true);
     land->RemoveTrain(t, false);
     Train* again = land->AddTrain(tracks[1], true, false);
-    EXPECT_EQ(again->Parts[0]->_trainModel->modelList.at(0)->material, own);
+    EXPECT_EQ(again->Parts[0]->_trainModel->modelList.at(0)->sharedMaterial(), own);
 }
 
 TEST_F(Line, CouplingRopeShowsBetweenCarsAtRest) {

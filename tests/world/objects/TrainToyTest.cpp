@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../LandFixture.h"
-#include "world/objects/ModelRenderer.h"
+#include "MaterialProbe.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
@@ -59,7 +59,7 @@ TEST_F(CarToys, PolishAndPaintChangeTheCarriedBlockAfterItsAnimation) {
     AfterChange();
     EXPECT_TRUE(toy->Code.Polished);
     EXPECT_EQ(toy->Code.Color, 2);
-    EXPECT_EQ(toy->_modelObject->GetComponentInChildren<ModelRenderer>()->paintColor,
+    EXPECT_EQ(MaterialProbe::Paint(toy->_modelObject->GetComponentInChildren<engine::MeshRenderer>()),
               global->settings.paintColorList[2]);
 
     // Handed on before the paint shows: the block keeps its colour.

@@ -3,12 +3,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "MaterialProbe.h"
 #include "ObjectsFixture.h"
 #include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/KeyNotFoundError.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/TriggerObject.h"
 
@@ -21,8 +21,11 @@ bool SameRotation(const glm::quat& q, const glm::vec3& euler) {
     return std::abs(glm::dot(q, engine::Transform::Euler(euler))) > 0.9999f;
 }
 
-ModelRenderer* Paint(const TriggerObject* t) {
-    return t->_triggerModelObject->transform()->GetChild(0)->gameObject()->GetComponent<ModelRenderer>();
+engine::MeshRenderer* Paint(const TriggerObject* t) {
+    return t->_triggerModelObject->transform()
+        ->GetChild(0)
+        ->gameObject()
+        ->GetComponent<engine::MeshRenderer>();
 }
 
 TEST_F(TriggerObjectTest, ModelChosenByShapeSenseAndStep) {
@@ -149,7 +152,7 @@ TEST_F(TriggerObjectTest, StepsAndGroupsOutsideTheirRangesChangeNothing) {
     for (int bad : {0, 6, -1}) EXPECT_THROW(t->SetGroup(bad), ArgumentOutOfRangeError) << bad;
     EXPECT_EQ(t->LogicGroup, 1);
     t->SetGroup(5);
-    EXPECT_EQ(Paint(t)->paintColor, global->settings.groupColorList[4]);
+    EXPECT_EQ(MaterialProbe::Paint(Paint(t)), global->settings.groupColorList[4]);
 }
 
 TEST_F(TriggerObjectTest, FollowsTheShapeOfItsPiece) {
@@ -166,7 +169,7 @@ TEST_F(TriggerObjectTest, FollowsTheShapeOfItsPiece) {
     EXPECT_FALSE(t->Forward);
     EXPECT_EQ(t->_triggerModelObject->name(), "Trigger_003_B2");
     EXPECT_EQ(t->LogicGroup, 3);
-    EXPECT_EQ(Paint(t)->paintColor, global->settings.groupColorList[2]);
+    EXPECT_EQ(MaterialProbe::Paint(Paint(t)), global->settings.groupColorList[2]);
     EXPECT_EQ(engine::Pools::DespawnedCount("Trigger", "Trigger_001_B"), 1);
 }
 
@@ -192,13 +195,14 @@ TEST_F(TriggerObjectTest, LooksAndRemoval) {
     TriggerObject* t = TriggerObject::Create(block, 1, true);
     t->SetGroup(2);
     t->SetSelect(true);
-    EXPECT_EQ(Paint(t)->material, global->assets.matSelected);
+    EXPECT_EQ(Paint(t)->sharedMaterial(), global->GetMaterial(global->assets.matSelected));
     t->SetLock(true);
-    EXPECT_EQ(Paint(t)->material, global->assets.matLocked);
-    Paint(t)->paintColor = glm::vec4(0.f);
+    EXPECT_EQ(Paint(t)->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
+    Paint(t)->material()->SetColor(TriggerObject::PaintColor, glm::vec4(0.f));
     t->OnLayerObjectRemove();
-    EXPECT_EQ(Paint(t)->material, global->assets.matTrigger);
-    EXPECT_EQ(Paint(t)->paintColor, global->settings.groupColorList[1]);  // the group colour comes back
+    EXPECT_EQ(MaterialProbe::Name(Paint(t)), global->assets.matTrigger);
+    EXPECT_EQ(MaterialProbe::Paint(Paint(t)),
+              global->settings.groupColorList[1]);  // the group colour comes back
 
     t->ToolMarkSolution();
     EXPECT_TRUE(t->solutionIcon->IsShown());

@@ -4,14 +4,13 @@
 
 #include <cmath>
 
+#include "MaterialProbe.h"
 #include "ViewsFixture.h"
 #include "engine/scene3d/Pools.h"
 #include "world/objects/Manufacture.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/views/AssemblyFactory.h"
 #include "world/views/ClockTower.h"
 #include "world/views/Factory.h"
-#include "world/views/MaterialProperties.h"
 #include "world/views/StationObject.h"
 #include "world/views/ToyFinishEffect.h"
 #include "world/views/ToyStack.h"
@@ -151,9 +150,9 @@ TEST_F(BuildingViewsTest, PaintAndGroupColourLookups) {
     auto* paintShop = Build<Factory>("factory6");
     ASSERT_FALSE(paintShop->paintObject.empty());
     engine::GameObject* part = paintShop->paintObject[0];
-    auto colour = [&] { return part->GetComponent<ModelRenderer>()->paintColor; };
+    auto colour = [&] { return MaterialProbe::Paint(part->GetComponent<engine::MeshRenderer>()); };
     auto texture = [&] {
-        return part->GetComponent<MaterialProperties>()->GetFloat(Factory::UsePaintTexture);
+        return MaterialProbe::Float(part->GetComponent<engine::MeshRenderer>(), Factory::UsePaintTexture);
     };
 
     paintShop->SetPaintColor(2);
@@ -168,9 +167,9 @@ TEST_F(BuildingViewsTest, PaintAndGroupColourLookups) {
 
     auto* gate = Build<Factory>("Gate");
     gate->UpdateGroupColor(4);
-    EXPECT_EQ(gate->paintObject[0]->GetComponent<ModelRenderer>()->paintColor, kGroup[4]);
+    EXPECT_EQ(MaterialProbe::Paint(gate->paintObject[0]->GetComponent<engine::MeshRenderer>()), kGroup[4]);
     gate->UpdateGroupColor(5);  // no such group: unchanged
-    EXPECT_EQ(gate->paintObject[0]->GetComponent<ModelRenderer>()->paintColor, kGroup[4]);
+    EXPECT_EQ(MaterialProbe::Paint(gate->paintObject[0]->GetComponent<engine::MeshRenderer>()), kGroup[4]);
 
     EXPECT_EQ(ViewPalette::PaintColor(3), kPaint[3]);
     EXPECT_FALSE(ViewPalette::PaintColor(4).has_value());
@@ -180,7 +179,8 @@ TEST_F(BuildingViewsTest, PaintAndGroupColourLookups) {
     ToyPart* toy = NewToy("prism_100", 1);
     toy->Code.Color = 7;
     toy->UpdatePaintColor();
-    EXPECT_EQ(toy->_modelObject->GetComponentInChildren<ModelRenderer>()->paintColor, kPaint[1]);
+    EXPECT_EQ(MaterialProbe::Paint(toy->_modelObject->GetComponentInChildren<engine::MeshRenderer>()),
+              kPaint[1]);
 }
 
 TEST_F(BuildingViewsTest, WorkAnimationsFireOnGameTime) {
@@ -239,14 +239,36 @@ TEST_F(BuildingViewsTest, SolutionIconAndLockLook) {
     station->CleanSolutionWhenRemove();
     EXPECT_FALSE(station->solutionIcon->activeSelf());
 
-    ModelRenderer* body = station->modelList.at(0)->GetComponent<ModelRenderer>();
-    const std::string own = body->material;
+    engine::MeshRenderer* body = station->modelList.at(0)->GetComponent<engine::MeshRenderer>();
+    const auto own = body->sharedMaterial();
     station->SetLock(true);
-    EXPECT_EQ(body->material, global->assets.matLocked);
+    EXPECT_EQ(body->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
     station->SetLock(false);
-    EXPECT_EQ(body->material, own);
+    EXPECT_EQ(body->sharedMaterial(), own);
     station->SetSelect(true);
     EXPECT_TRUE(ObjectHighlightManager::IsInSelection(station->highlightObject));
+}
+
+TEST_F(BuildingViewsTest, PaintStaysOnItsPartAndComesBackAfterTheLock) {
+    auto* gate = Build<Factory>("Gate");
+    auto* other = Build<Factory>("Gate");
+    auto* station = gate->gameObject()->GetComponent<StationObject>();
+    Frames(1);
+    auto* paint = gate->paintObject.at(0)->GetComponent<engine::MeshRenderer>();
+    auto* otherPaint = other->paintObject.at(0)->GetComponent<engine::MeshRenderer>();
+    ASSERT_EQ(paint->sharedMaterial(), otherPaint->sharedMaterial());  // one shared material
+    gate->UpdateGroupColor(2);
+    EXPECT_EQ(MaterialProbe::Paint(paint), kGroup[2]);
+    EXPECT_NE(MaterialProbe::Paint(otherPaint), kGroup[2]);
+
+    station->SetLock(true);
+    EXPECT_EQ(paint->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
+    station->SetLock(true);  // twice: the painted look is still what comes back
+    station->SetLock(false);
+    EXPECT_EQ(MaterialProbe::Name(paint), "matPaint");
+    EXPECT_EQ(MaterialProbe::Paint(paint), kGroup[2]);
+    station->SetLock(false);
+    EXPECT_EQ(MaterialProbe::Paint(paint), kGroup[2]);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Portals' warning mark and graph events; villages' and humans' selection, lock and highlight layer.
 #include <gtest/gtest.h>
 
+#include "MaterialProbe.h"
 #include "ViewsFixture.h"
 #include "engine/fsm/FsmRunner.h"
-#include "world/objects/ModelRenderer.h"
 #include "world/views/Human.h"
 #include "world/views/PortalObject.h"
 #include "world/views/SoloObject.h"
@@ -62,13 +62,13 @@ TEST_F(PortalAndHumanTest, VillageLockAndHighlightLayer) {
     auto* solo = model->GetComponent<SoloObject>();
     EXPECT_EQ(solo->type, SoloObjectType::None);
     EXPECT_EQ(model->GetComponent<Human>(), nullptr);
-    ModelRenderer* body = solo->modelList.at(0)->GetComponent<ModelRenderer>();
-    const std::string own = body->material;
+    engine::MeshRenderer* body = solo->modelList.at(0)->GetComponent<engine::MeshRenderer>();
+    const auto own = body->sharedMaterial();
     solo->SetLock(true);
     solo->SetSelect(true);
-    EXPECT_EQ(body->material, global->assets.matLocked);
+    EXPECT_EQ(body->sharedMaterial(), global->GetMaterial(global->assets.matLocked));
     solo->OnLayerObjectRemove();
-    EXPECT_EQ(body->material, own);
+    EXPECT_EQ(body->sharedMaterial(), own);
     EXPECT_FALSE(solo->_selected);
     EXPECT_FALSE(ObjectHighlightManager::IsInSelection(solo->GetHighlight()));
     solo->GetHighlight()->SetLayer(12);

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "MaterialProbe.h"
 #include "ViewsFixture.h"
 #include "engine/scene3d/Pools.h"
-#include "world/objects/ModelRenderer.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -159,7 +159,8 @@ TEST_F(ToyPartTest, ModelUpdateKeepsScaleMarkAndColour) {
     EXPECT_EQ(toy->Code.Color, 2);
     EXPECT_FLOAT_EQ(toy->_modelObject->transform()->localScale().x, ToyPart::FullScaleValue);
     EXPECT_NEAR(toy->GetHeight(), fullHeight * 0.5f, 1e-5f);
-    EXPECT_EQ(toy->_modelObject->GetComponentInChildren<ModelRenderer>()->paintColor, kPaint[2]);
+    EXPECT_EQ(MaterialProbe::Paint(toy->_modelObject->GetComponentInChildren<engine::MeshRenderer>()),
+              kPaint[2]);
 }
 
 TEST_F(ToyPartTest, ChangeHidesThenShowsAfterItsDelay) {
