@@ -16,6 +16,8 @@ void Pool::RegisterModel(const std::string& modelId, Factory factory) {
 }
 
 void Pool::_prune(std::vector<Ref<GameObject>>& list) {
+    // Only when the list is about to grow: a sweep on every spawn would make filling a map quadratic.
+    if (list.size() < list.capacity()) return;
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<GameObject>& r) { return !r; }),
                list.end());
 }
