@@ -18,7 +18,7 @@ class Manufacture : public engine::Component {
 
     // Shows the pyramid model when _toyId is not 0, else the prism model.
     void UpdateModel();
-    // Takes type as the toy id, shows that shape and fires "act".
+    // Shows the shape of _toyId (set by the caller first; type is not read) and fires "act".
     void UpdateBlockType(int type);
     // Fires "act" after delay seconds of game time, at once for a delay of 0 or less.
     void PlayWorkAnimation(float delay);

@@ -1,8 +1,11 @@
 // A toy block in the scene: its model, its changes with their short animations, its removal.
 #include "world/views/ToyPart.h"
 
+#include <vector>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
 #include "world/objects/ModelPool.h"
@@ -31,7 +34,6 @@ bool ToyPart::ModelExist(const ToyCode& code) {
 }
 
 void ToyPart::UpdateModel(bool modelAddCollider) {
-    (void)modelAddCollider;  // no physics colliders on toy models yet
     const std::string id = Code.GetPoolId();
     if (!ModelExist(Code)) {
         engine::Log::Warning("Toy Model Not Exist : " + id);
@@ -44,9 +46,25 @@ void ToyPart::UpdateModel(bool modelAddCollider) {
     t->SetLocalPosition(glm::vec3(0.f));
     t->SetLocalEulerAngles(glm::vec3(0.f));
     t->SetLocalScale(glm::vec3(Code.FullScaled ? FullScaleValue : 1.f));
+    _updateCollider(modelAddCollider);
     UpdatePaintColor();
     // The code reads as its model's name; the scale mark and the colour are not part of it.
     Code.SetByPoolId(id);
+}
+
+void ToyPart::_updateCollider(bool add) {
+    std::vector<engine::BoxCollider*> boxes = _modelObject->GetComponents<engine::BoxCollider>();
+    if (!add) {
+        // A pooled model keeps what an earlier user gave it.
+        for (engine::BoxCollider* box : boxes) engine::GameObject::Destroy(box);
+        return;
+    }
+    if (!boxes.empty()) return;
+    engine::BoxCollider* box = _modelObject->AddComponent<engine::BoxCollider>();
+    if (const ModelBounds* bounds = _modelObject->GetComponent<ModelBounds>()) {
+        box->center = (bounds->min + bounds->max) * 0.5f;
+        box->size = bounds->size();
+    }
 }
 
 void ToyPart::CleanModel() {

@@ -47,7 +47,8 @@ class ToyPart : public engine::Component {
     static engine::GameObject* Create(const ToyCode& newCode);
     // Pool "Toy" holds a model under the code's text code.
     static bool ModelExist(const ToyCode& code);
-    // The box collider of the engine's physics comes with the scene issue; every caller passes false.
+    // With modelAddCollider the model gets a box collider round its bounds, else loses any it has;
+    // every caller passes false.
     void UpdateModel(bool modelAddCollider);
     static void Remove(engine::GameObject* toyObject, bool delayRemove);
     void Reset();
@@ -95,6 +96,7 @@ class ToyPart : public engine::Component {
     static engine::Routine _delayedRemove(engine::Ref<ToyPart> self, int use);
     static void _removeNow(engine::GameObject* toyObject);
     void _startChange(CodeChange atStart, CodeChange afterWait);
+    void _updateCollider(bool add);
 
     int _useCount = 0;
     bool _inPool = false;

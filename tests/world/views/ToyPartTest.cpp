@@ -6,7 +6,9 @@
 
 #include "MaterialProbe.h"
 #include "ViewsFixture.h"
+#include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Pools.h"
+#include "world/views/ModelBounds.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -70,6 +72,21 @@ TEST_F(ToyPartTest, UpdateModelWithoutModelKeepsTheOldModel) {
     EXPECT_EQ(toy->_modelObject, model);
     EXPECT_EQ(model->name(), "prism_s_101");
     EXPECT_EQ(log.Count("Toy Model Not Exist : prism_hs_101"), 1);
+}
+
+// A pooled model comes back with what its last user gave it: a model update without a collider drops it.
+TEST_F(ToyPartTest, ModelColliderFollowsTheRequest) {
+    ToyPart* toy = NewToy("prism_100");
+    toy->UpdateModel(true);
+    engine::GameObject* model = toy->_modelObject;
+    auto* box = model->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->size, model->GetComponent<ModelBounds>()->size());
+    toy->UpdateModel(true);
+    EXPECT_EQ(toy->_modelObject->GetComponents<engine::BoxCollider>().size(), 1u);
+    toy->UpdateModel(false);
+    ASSERT_EQ(toy->_modelObject, model);  // the same pooled model, handed out again
+    EXPECT_EQ(model->GetComponent<engine::BoxCollider>(), nullptr);
 }
 
 enum class Op { Squash, Pull, Cut, Polish, SubtractPlain, SubtractPolished, FullScale };
