@@ -1,5 +1,6 @@
 #include "world/objects/SavedMaterial.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene3d/MeshRenderer.h"
 
 namespace TamselPuzzle {
@@ -23,6 +24,20 @@ void SavedMaterial::Restore(engine::MeshRenderer* renderer) {
         renderer->SetSharedMaterial(material_);
     }
     material_.reset();
+}
+
+void SavedMaterial::ShowLookOnAll(const std::vector<engine::GameObject*>& models,
+                                  std::vector<SavedMaterial>& kept, bool on,
+                                  const std::shared_ptr<engine::Material>& look) {
+    for (size_t i = 0; i < models.size() && i < kept.size(); ++i) {
+        auto* r = models[i] ? models[i]->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (!r) continue;
+        if (on) {
+            kept[i].ShowLook(r, look);
+        } else {
+            kept[i].Restore(r);
+        }
+    }
 }
 
 }  // namespace TamselPuzzle

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene3d/Material.h"
 
 namespace engine {
+class GameObject;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace TamselPuzzle {
 
@@ -19,6 +21,11 @@ class SavedMaterial {
     // Puts the kept material back when a look is on; otherwise the renderer keeps what it has.
     void Restore(engine::MeshRenderer* renderer);
     bool lookShown() const { return lookShown_; }
+
+    // Shows `look` on (or takes it off) every model part that has a renderer and a kept slot.
+    static void ShowLookOnAll(const std::vector<engine::GameObject*>& models,
+                              std::vector<SavedMaterial>& kept, bool on,
+                              const std::shared_ptr<engine::Material>& look);
 
   private:
     std::shared_ptr<engine::Material> material_;

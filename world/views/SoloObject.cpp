@@ -45,16 +45,7 @@ void SoloObject::SetSelect(bool state) {
 
 void SoloObject::SetLock(bool state) {
     _saveMaterials();
-    const auto locked = ViewPalette::LockedMaterial();
-    for (size_t i = 0; i < modelList.size(); ++i) {
-        auto* r = modelList[i] ? modelList[i]->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (!r || i >= _matList.size()) continue;
-        if (state) {
-            _matList[i].ShowLook(r, locked);
-        } else {
-            _matList[i].Restore(r);
-        }
-    }
+    SavedMaterial::ShowLookOnAll(modelList, _matList, state, ViewPalette::LockedMaterial());
 }
 
 void SoloObject::OnLayerObjectRemove() {
