@@ -10,11 +10,11 @@
 #include "levels/SystemTool.h"
 #include "levels/save/SaveFormat.h"
 #include "world/Land.h"
+#include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/LandBlock.h"
-#include "world/WorldModels.h"
 #include "world/objects/Station.h"
 #include "world/objects/TrackObject.h"
 

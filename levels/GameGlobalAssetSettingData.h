@@ -1,7 +1,8 @@
 // Shared materials, tool icons and the default thumbnail of the scene (held by Global::assets).
 //
 // Material fields hold the material's name; `materials` holds every named material's colour and
-// texture, in asset order, from which Global builds the shared materials renderers draw with. In the asset each material is written as
+// texture, in asset order, from which Global builds the shared materials renderers draw with. In the asset
+// each material is written as
 // {"name": ..., "color": "#RRGGBB", "texture": ...}.
 #pragma once
 

@@ -7,11 +7,11 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/scene3d/Pools.h"
 #include "levels/save/GameSaveDef.h"
 #include "world/Land.h"
-#include "world/objects/Def.h"
-#include "engine/scene3d/Pools.h"
 #include "world/WorldModels.h"
+#include "world/objects/Def.h"
 #include "world/objects/Station.h"
 #include "world/objects/ToyCode.h"
 #include "world/objects/ToyCodeTable.h"

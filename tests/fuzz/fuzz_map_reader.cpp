@@ -21,10 +21,10 @@
 #include "levels/save/GameSaveData.h"
 #include "levels/save/SaveFormat.h"
 #include "world/Land.h"
+#include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
-#include "world/WorldModels.h"
 
 namespace {
 
