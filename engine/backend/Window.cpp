@@ -3,6 +3,8 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -21,6 +23,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
         return Fail("no display: " + why);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsWindows(driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+        SDL_QuitSubSystem(kSubsystems);
+        return Fail(std::string("no display: only SDL's invisible '") + (driver ? driver : "?") + "' driver");
     }
     std::unique_ptr<Window> w(new Window());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -50,6 +57,19 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", ",
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
     return w;
+}
+
+bool Window::ShowsWindows(const char* driver, const char* requested) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    std::string list = requested ? requested : "";
+    for (std::size_t start = 0; start <= list.size();) {
+        std::size_t end = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 Window::~Window() {

@@ -29,6 +29,11 @@ class Window {
     void PollEvents(const std::function<void(const SDL_Event&)>& observer = nullptr);
     void SwapBuffers();
 
+    // Whether SDL's video driver shows a window to someone: SDL falls back to its invisible drivers
+    // ("offscreen", "dummy") when there is no display, which counts as no display unless
+    // `requested` (the SDL_VIDEODRIVER list, may be null) names the driver.
+    static bool ShowsWindows(const char* driver, const char* requested);
+
     // Drawable size in pixels.
     glm::ivec2 size() const;
     SDL_Window* sdlWindow() const { return window_; }

@@ -81,6 +81,12 @@ TEST(Smoke, DrawsLitMeshesFromTheMainCameraWithDepth) {
         eng.Run(3, 1.f / 60.f);
         EXPECT_EQ(seen, expected) << (ortho ? "orthographic" : "perspective");
     }
+    // A resized window is the new screen, and the scene fills it.
+    SDL_SetWindowSize(eng.window()->sdlWindow(), 400, 300);
+    for (int i = 0; i < 60 && engine::Screen::width != 400; ++i) eng.Step(1.f / 60.f);
+    EXPECT_EQ(glm::ivec2(engine::Screen::width, engine::Screen::height), glm::ivec2(400, 300));
+    eng.Run(2, 1.f / 60.f);
+    EXPECT_EQ(seen, expected) << "resized";
     EXPECT_EQ(eng.renderer()->cachedMeshCount(), 1);  // one upload for the shared mesh
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0) << log.Errors();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/ImGuiLayer.h"
+#include "engine/backend/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -50,6 +51,28 @@ TEST(WindowFallbackTest, NoDisplayMeansAWarningAndAHeadlessRun) {
     EXPECT_EQ(engine::Screen::height, 600);
     eng.Run(3, 1.f / 60.f);
     EXPECT_EQ(engine::Time::frameCount, 3);
+}
+
+TEST(WindowFallbackTest, SdlsInvisibleDriversCountAsNoDisplayUnlessAskedFor) {
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"x11", nullptr, true},
+        {"wayland", "x11", true},
+        {"offscreen", nullptr, false},
+        {"dummy", "", false},
+        {"offscreen", "x11", false},
+        {"offscreen", "offscreen", true},
+        {"offscreen", "x11,OFFSCREEN", true},
+        {"dummy", "dummyx", false},
+        {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Window::ShowsWindows(c.driver, c.requested), c.shows)
+            << (c.driver ? c.driver : "null") << " / " << (c.requested ? c.requested : "null");
 }
 
 TEST(ImGuiLayerTest, GlyphRangesCoverLatinAndTheGivenCharactersMerged) {
