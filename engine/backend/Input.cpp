@@ -181,7 +181,7 @@ void Input::_newFrame() {
         ++i;
     }
 
-    // Applying may queue nothing new (quit only flags the engine), so walk a moved-out copy.
+    // Events queued while these apply wait for the next frame.
     std::vector<InputEvent> events = std::move(s.queue);
     s.queue.clear();
     for (const InputEvent& e : events) _apply(e);

@@ -61,7 +61,7 @@ class Engine {
     bool InFrame() const { return inFrame_; }
 
     RoutineScheduler& routines() { return routines_; }
-    // The window and what draws into it; null when headless.
+    // The window and what draws into it; null when headless (imgui() also when its backends fail).
     Window* window() const { return window_.get(); }
     Renderer* renderer() const { return renderer_.get(); }
     ImGuiLayer* imgui() const { return imgui_.get(); }
