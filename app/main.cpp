@@ -1,4 +1,6 @@
 // The game's executable: parses the options and runs the engine's frame loop.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/data/Paths.h"
 #include "levels/AudioManager.h"
 #include "levels/Global.h"
@@ -19,6 +22,23 @@ struct Options {
     int frames = -1;
     std::string dataDir;
 };
+
+constexpr float kFixedFrame = 1.f / 60.f;
+// A stall (a drag of the window, a breakpoint) must not turn into one huge step of the game.
+constexpr float kMaxFrame = 0.1f;
+
+// Frames with the real time between them, until the window closes or `frames` frames ran.
+void RunRealTime(engine::Engine& eng, int frames) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    float dt = kFixedFrame;
+    for (int i = 0; (frames < 0 || i < frames) && !eng.QuitRequested(); ++i) {
+        eng.Step(dt);
+        Clock::time_point now = Clock::now();
+        dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrame);
+        last = now;
+    }
+}
 
 bool ParseOptions(int argc, char** argv, Options& out) {
     for (int i = 1; i < argc; ++i) {
@@ -41,11 +61,13 @@ bool ParseOptions(int argc, char** argv, Options& out) {
 int main(int argc, char** argv) {
     Options opt;
     if (!ParseOptions(argc, argv, opt)) return 2;
-    if (!opt.headless) engine::Log::Info("this build has no window yet; running headless");
     if (!opt.dataDir.empty()) engine::Paths::SetDataDir(opt.dataDir);
-    engine::Engine eng;
+    engine::EngineConfig config;
+    config.headless = opt.headless;
+    config.windowTitle = "Tamsel Puzzle";
+    engine::Engine eng(config);
     // The scene services every scene has: settings assets, platform build settings, audio.
-    const bool withWindow = false;  // the SDL audio device comes with the window
+    const bool withWindow = !eng.config().headless;  // the SDL audio device comes with the window
     engine::SceneManager::RegisterBuilder("Title", [withWindow](engine::Scene&) {
         auto* root = engine::GameObject::Create("SceneServices");
         root->AddComponent<TamselPuzzle::Global>()->LoadAssets();
@@ -53,7 +75,10 @@ int main(int argc, char** argv) {
         root->AddComponent<TamselPuzzle::AudioManager>()->SetUp(engine::AudioDevice::Create(withWindow));
     });
     engine::SceneManager::LoadNow("Title");
-    eng.Run(opt.frames, 1.f / 60.f);
-    engine::Log::Info(engine::Str("ran ", opt.frames, " frames"));
+    if (withWindow)
+        RunRealTime(eng, opt.frames);
+    else
+        eng.Run(opt.frames, kFixedFrame);
+    engine::Log::Info(engine::Str("ran ", engine::Time::frameCount, " frames"));
     return 0;
 }

@@ -3,6 +3,10 @@
 
 #include <stdexcept>
 
+#include "engine/backend/ImGuiLayer.h"
+#include "engine/backend/Input.h"
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +23,7 @@ Engine* g_inst = nullptr;
 // Per-engine state of the engine's static services: every engine starts from a clean slate.
 void ResetServices() {
     MainThread::Reset();
+    Input::Reset();
     UiEvents::Reset();
     Views::Reset();
     Prefs::Reset();
@@ -43,13 +48,32 @@ Engine::Engine(EngineConfig config) : config_(config) {
     ResetServices();
     Screen::width = config_.screenWidth;
     Screen::height = config_.screenHeight;
+    if (!config_.headless) _openWindow();
     SceneManager::Init();
+}
+
+void Engine::_openWindow() {
+    window_ = Window::Open(config_.windowTitle, config_.screenWidth, config_.screenHeight);
+    if (window_) renderer_ = Renderer::Create();
+    if (!renderer_) {
+        window_.reset();
+        config_.headless = true;
+        Screen::width = config_.screenWidth;
+        Screen::height = config_.screenHeight;
+        Log::Warning(
+            Str("no window: running headless on a virtual ", Screen::width, "x", Screen::height, " screen"));
+        return;
+    }
+    imgui_ = ImGuiLayer::Create(*window_);
 }
 
 Engine::~Engine() {
     SceneManager::Shutdown();
     routines_.StopAll();
     for (auto& hook : shutdownHooks_) RunGuarded("shutdown", hook);
+    imgui_.reset();
+    renderer_.reset();
+    window_.reset();
     ResetServices();
     g_inst = nullptr;
 }
@@ -92,6 +116,12 @@ void Engine::Step(float dt) {
     Time::unscaledTime += dt;
     Time::time += Time::deltaTime;
 
+    if (window_) {
+        window_->PollEvents([this](const SDL_Event& e) {
+            if (imgui_) imgui_->ProcessEvent(e);
+        });
+    }
+    Input::_newFrame();
     _runHooks(FramePhase::Input);
     MainThread::RunPending();
     Scene* active = SceneManager::ActiveScene();
@@ -102,7 +132,13 @@ void Engine::Step(float dt) {
     if (persistent) persistent->RunLateUpdates();
     if (active) active->RunLateUpdates();
     _runHooks(FramePhase::Animation);
-    _runHooks(FramePhase::Render);
+    if (window_) {
+        RunGuarded("render", [this] { renderer_->Render(window_->size()); });
+        if (imgui_) imgui_->BeginFrame();
+        _runHooks(FramePhase::Render);
+        if (imgui_) imgui_->EndFrame();
+        window_->SwapBuffers();
+    }
     routines_.ResumeEndOfFramePhase();
     UiEvents::Flush();
     _runHooks(FramePhase::UI);

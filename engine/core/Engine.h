@@ -1,22 +1,27 @@
 // The engine: owns the frame loop, the scenes and the routines. One engine exists at a time.
 //
 // The frame, in order:
-//   1. Input hooks (the backend's events into Input), then the main-thread queue
+//   1. device events into Input (the window's, or those tests queued), Input hooks, the main-thread queue
 //   2. Start of new components, then Update of every active component
 //   3. routines waiting for the next frame, frames or seconds, or a predicate
 //   4. LateUpdate
 //   5. Animation hooks (tweens, animators)
-//   6. Render hooks (only with a window)
+//   6. with a window: the scene drawn, an ImGui frame opened, Render hooks (UI drawing), the frame shown
 //   7. routines waiting for the end of the frame
 //   8. UI events delivered to the relay, then UI hooks
 //   9. destruction of objects marked by Destroy, then a pending scene change
 //
 //   engine::Engine eng;            // headless, virtual 1280x720 screen
 //   eng.Step(1.f / 60.f);          // one frame with a fixed frame time
+//
+// With `headless = false` the engine opens a window (engine/backend/Window.h) whose drawable size is the
+// Screen; when no window can be opened it says so in a warning and runs headless, so config().headless
+// tells which it became.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/RoutineScheduler.h"
@@ -29,7 +34,12 @@ struct EngineConfig {
     bool headless = true;
     int screenWidth = 1280;
     int screenHeight = 720;
+    std::string windowTitle = "engine";
 };
+
+class Window;
+class Renderer;
+class ImGuiLayer;
 
 class Engine {
   public:
@@ -51,6 +61,10 @@ class Engine {
     bool InFrame() const { return inFrame_; }
 
     RoutineScheduler& routines() { return routines_; }
+    // The window and what draws into it; null when headless (imgui() also when its backends fail).
+    Window* window() const { return window_.get(); }
+    Renderer* renderer() const { return renderer_.get(); }
+    ImGuiLayer* imgui() const { return imgui_.get(); }
 
     using Hook = std::function<void()>;
     // Registers work the frame loop runs in a phase, in registration order. Returns an id for removal.
@@ -66,8 +80,13 @@ class Engine {
         Hook hook;
     };
     void _runHooks(FramePhase phase);
+    void _openWindow();
 
     EngineConfig config_;
+    // Destroyed in reverse: the UI and the renderer free their GL objects while the context lives.
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ImGuiLayer> imgui_;
     RoutineScheduler routines_;
     std::vector<HookEntry> hooks_;
     std::vector<Hook> shutdownHooks_;

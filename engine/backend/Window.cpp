@@ -1,0 +1,109 @@
+// The SDL window and its OpenGL context.
+#include "engine/backend/Window.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+std::unique_ptr<Window> Fail(const std::string& why) {
+    Log::Warning("[Window] cannot open a window (" + why + ")");
+    return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(kSubsystems);
+        return Fail("no display: " + why);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsWindows(driver, SDL_getenv("SDL_VIDEODRIVER"))) {
+        SDL_QuitSubSystem(kSubsystems);
+        return Fail(std::string("no display: only SDL's invisible '") + (driver ? driver : "?") + "' driver");
+    }
+    std::unique_ptr<Window> w(new Window());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    w->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) return Fail(std::string("no window: ") + SDL_GetError());
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+    glewExperimental = GL_TRUE;  // core profiles need it for glGenVertexArrays and friends
+    GLenum glew = glewInit();
+    // GLEW 2.2 on a GLX-less (EGL) context reports "no GLX display" although the functions load.
+    if (glew != GLEW_OK && !(glew == GLEW_ERROR_NO_GLX_DISPLAY && glGenVertexArrays))
+        return Fail(std::string("OpenGL functions: ") +
+                    reinterpret_cast<const char*>(glewGetErrorString(glew)));
+    glGetError();  // glewInit may leave GL_INVALID_ENUM behind on core profiles
+    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("[Window] no vsync on this display");
+    float dpi = 0.f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w->window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.f)
+        Screen::dpi = dpi;
+    w->_updateSize();
+    Log::Info(Str("[Window] ", Screen::width, "x", Screen::height, ", OpenGL ",
+                  reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", ",
+                  reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+    return w;
+}
+
+bool Window::ShowsWindows(const char* driver, const char* requested) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    std::string list = requested ? requested : "";
+    for (std::size_t start = 0; start <= list.size();) {
+        std::size_t end = std::min(list.find(',', start), list.size());
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kSubsystems);
+}
+
+glm::ivec2 Window::size() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void Window::_updateSize() {
+    int pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &pw, &ph);
+    glm::ivec2 drawable = size();
+    Screen::width = drawable.x;
+    Screen::height = drawable.y;
+    input_.SetWindowSize({pw, ph}, drawable);
+}
+
+void Window::PollEvents(const std::function<void(const SDL_Event&)>& observer) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (observer) observer(e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) _updateSize();
+        input_.Handle(e);
+    }
+}
+
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine
