@@ -19,6 +19,12 @@ class GameSceneManager : public engine::Component {
     }
 
     int goalFinishedCount = 0;
+
+    // [storage] A map file was opened in the editor; the rest of the finish flow after its capture.
+    static void OnMapLoaded() { ++MapLoadedCount; }
+    static void GoalFinishedAfterCapture() { ++GoalFinishedAfterCaptureCount; }
+    static inline int MapLoadedCount = 0;
+    static inline int GoalFinishedAfterCaptureCount = 0;
 };
 
 }  // namespace TamselPuzzle
