@@ -18,9 +18,9 @@
 #include "engine/data/Paths.h"
 #include "engine/io/Files.h"
 
+#include "editor/EditorCore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "editor/EditorCore.h"
 #include "levels/AudioManager.h"
 #include "levels/BuildSettings.h"
 #include "levels/DZView.h"
@@ -42,11 +42,12 @@
 #include "ui/ToyGoalListUi.h"
 #include "ui/UploadPanel.h"
 #include "ui/WaitPanel.h"
-#include "world/Utils.h"
 #include "world/Land.h"
+#include "world/Utils.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/objects/AttachObject.h"
+#include "world/objects/Def.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/Station.h"
@@ -56,7 +57,6 @@
 #include "world/objects/TriggerObject.h"
 #include "world/views/SoloObject.h"
 #include "world/views/StationObject.h"
-#include "world/objects/Def.h"
 
 namespace TamselPuzzle {
 
@@ -98,7 +98,6 @@ LandBlock* BlockOrRepair(Land& land, const IntVector2& cell) {
     return land.AddNewBlock(ToCell(cell), true);
 }
 
-
 constexpr int kFrameRates[] = {engine::Display::kPlatformDefaultFrameRate, 60, 30};
 
 // Creates a missing folder, with the log line the map menu's users look for.
@@ -131,7 +130,7 @@ std::time_t LastWriteTime(const std::filesystem::path& path) {
 std::string QualityName(int index) {
     const auto& names = engine::QualitySettings::names;
     return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                 : std::string();
+                                                                : std::string();
 }
 
 }  // namespace
@@ -610,7 +609,8 @@ void SystemTool::SetResolution(int width, int height) {
     } else if (width <= maxW && height <= maxH) {
         LogInfo(Str("set resolution : ", w, " x ", h));
     } else {
-        LogInfo(Str(width, " x ", height, " is invalid > ", maxW, " x ", maxH, ", set to ", maxW, " x ", maxH));
+        LogInfo(
+            Str(width, " x ", height, " is invalid > ", maxW, " x ", maxH, ", set to ", maxW, " x ", maxH));
         w = maxW;
         h = maxH;
     }
@@ -666,7 +666,8 @@ void SystemTool::ProgressSetLevelFinished(const std::string& levelName, bool sav
     if (std::find(p.levelFinished.begin(), p.levelFinished.end(), levelName) == p.levelFinished.end()) {
         const float elapsed = engine::Time::time - Inst->_sceneLoadedTime;
         LogInfo(Str("first time level finished : ", levelName, " after ", elapsed, " s"));
-        Analytics::CustomEvent("first_time_level_finished", {{"level_id", levelName}, {"time_elapsed", elapsed}});
+        Analytics::CustomEvent("first_time_level_finished",
+                               {{"level_id", levelName}, {"time_elapsed", elapsed}});
     }
     p.SetLevelCoin(levelName, 1);
     p.SetLevelFinished(levelName);
@@ -911,7 +912,8 @@ void SystemTool::UploadCurrentMap() {
     GameSaveData withoutThumbnail = data;
     withoutThumbnail.ScreenShot.reset();
     const engine::Bytes mapBytes = SaveFormat::Encode(withoutThumbnail);
-    LogInfo(Str("UploadCurrentMap : map ", mapBytes.size(), " bytes, thumbnail ", thumbnail.size(), " bytes"));
+    LogInfo(
+        Str("UploadCurrentMap : map ", mapBytes.size(), " bytes, thumbnail ", thumbnail.size(), " bytes"));
     if (data.info_title.empty() || data.info_desc.empty()) {
         NetworkMessagePanel::ShowErrorMsg(UploadEmptyInfoTerm);
         return;
@@ -1147,7 +1149,8 @@ engine::Image SystemTool::FitTexture(const engine::Image& source) {
         for (int c = 0; c < 4; ++c) {
             const double bottom = at(x0, y0, c) * (1 - tx) + at(x0 + 1, y0, c) * tx;
             const double top = at(x0, y0 + 1, c) * (1 - tx) + at(x0 + 1, y0 + 1, c) * tx;
-            out[c] = static_cast<std::uint8_t>(std::clamp(std::lround(bottom * (1 - ty) + top * ty), 0L, 255L));
+            out[c] =
+                static_cast<std::uint8_t>(std::clamp(std::lround(bottom * (1 - ty) + top * ty), 0L, 255L));
         }
     };
 
