@@ -2,6 +2,7 @@
 #include "editor/EditorCore.h"
 
 #include "editor/History.h"
+#include "engine/core/Log.h"
 #include "levels/LevelManager.h"
 #include "levels/TimeScaleManager.h"
 #include "ui/AutomatonPanel.h"
@@ -29,6 +30,22 @@ void EditorCore::ResetMap() {
     LevelManager::OnSceneReset();
 }
 
-void EditorCore::SetSelectMode() { ++SelectModeCount; }
+void EditorCore::SetSelectMode() {
+    ++SelectModeCount;
+    State = EditorState::Select;
+    engine::Log::Debug("EditorCore.SetSelectMode");
+}
+
+void EditorCore::Undo() {
+    engine::Log::Debug("EditorCore.Undo");
+}
+
+void EditorCore::Redo() {
+    engine::Log::Debug("EditorCore.Redo");
+}
+
+void EditorCore::NewStart() {
+    engine::Log::Debug("EditorCore.NewStart");
+}
 
 }  // namespace TamselPuzzle

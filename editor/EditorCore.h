@@ -1,7 +1,11 @@
-// The editor core (game-scene component). Stand-in: the state the map reads and what the scene flow calls;
-// tools, placement and undo come with the editor.
+// The editor core (game-scene component). Stand-in: the state the map reads and what the scene flow and
+// the UI coordinator call; tools, placement and undo come with the editor.
+//
+// Stand-in for the play test: entering and leaving only switch TestMode; the snapshot of the map and its
+// rebuild come with the editor.
 #pragma once
 
+#include "editor/EditorState.h"
 #include "engine/core/Component.h"
 
 namespace TamselPuzzle {
@@ -11,6 +15,8 @@ class EditorCore : public engine::Component {
     static inline EditorCore* Inst = nullptr;
     // The editor is test-running its map: objects from the map file are then as fixed as in a level.
     static bool TestMode;
+    // [sceneui] The current interaction state.
+    static inline EditorState State = EditorState::Select;
 
     // A new scene: fresh undo history, speed back to its normal step.
     void Awake() override;
@@ -22,6 +28,15 @@ class EditorCore : public engine::Component {
     static void SetSelectMode();
     // Whether the current tool opens its context after use; no tool is current without the editor.
     static bool IsToolShowContextAfterExit() { return false; }
+
+    static void EnterTestMode() { TestMode = true; }
+    static void ExitTestMode() { TestMode = false; }
+
+    // [sceneui] State query and the UI coordinator's calls (logged).
+    static bool IsInState(EditorState state) { return State == state; }
+    static void Undo();
+    static void Redo();
+    static void NewStart();
 
     // Calls so far (stand-in; tests read them).
     static inline int ResetMapCount = 0;

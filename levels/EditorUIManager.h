@@ -37,6 +37,14 @@ class EditorUIManager : public engine::Component {
     static void UpdateAllFunctionUI() { engine::Log::Debug("EditorUIManager.UpdateAllFunctionUI"); }
     static inline std::string LevelTitle;
 
+    // [storage] Hiding the scene UI around a thumbnail capture and a save; without the panels they count.
+    static void TempMuteUI() { ++UiMuteCount; }
+    static void TempUnMuteUI() { --UiMuteCount; }
+    static void HideUiBeforeSave() { ++UiHiddenForSaveCount; }
+    static void RecoverUiAfterSave() { --UiHiddenForSaveCount; }
+    static inline int UiMuteCount = 0;
+    static inline int UiHiddenForSaveCount = 0;
+
     int resetCount = 0;
     int startCount = 0;
 };

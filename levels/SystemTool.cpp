@@ -65,17 +65,6 @@ LandBlock* BlockOrRepair(Land& land, const IntVector2& cell) {
 
 }  // namespace
 
-// ---- lifecycle ----
-
-void SystemTool::Awake() {
-    Inst = this;
-    CheckAndLoadPlayerProgress();
-}
-
-void SystemTool::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
-}
-
 // ---- writer ----
 
 GameSaveData SystemTool::GetSceneData() {
@@ -376,91 +365,6 @@ std::shared_ptr<GameSaveData> SystemTool::LoadFreeFile(const std::filesystem::pa
 bool SystemTool::LoadedGameData2Scene(bool) {
     if (!Inst || !Inst->_loadedGameData) return false;
     return LoadedGameDataToScene(*Inst->_loadedGameData, true);
-}
-
-// ---- storage stand-in ----
-
-std::filesystem::path SystemTool::PersistentDataPath() {
-    return MultiPlatformTool::PersistentDataPath();
-}
-
-std::filesystem::path SystemTool::PlayerMapPath(const std::string& mapName) {
-    return PersistentDataPath() / "PlayerMaps" / (mapName + ".bytes");
-}
-
-std::filesystem::path SystemTool::PlayerProgressPath() {
-    return PersistentDataPath() / "player_progress.SGP";
-}
-
-std::string SystemTool::GetCurrentSceneTitle() {
-    return Inst ? Inst->_currentSceneTitle : std::string();
-}
-void SystemTool::SetCurrentSceneTitle(const std::string& s) {
-    if (Inst) Inst->_currentSceneTitle = s;
-}
-std::string SystemTool::GetCurrentSceneDesc() {
-    return Inst ? Inst->_currentSceneDesc : std::string();
-}
-void SystemTool::SetCurrentSceneDesc(const std::string& s) {
-    if (Inst) Inst->_currentSceneDesc = s;
-}
-void SystemTool::CleanScreenshot() {
-    if (Inst) Inst->currentSceneScreenshot.reset();
-}
-
-void SystemTool::CheckAndLoadPlayerProgress() {
-    if (!_playerProgressLoaded) LoadPlayerProgress();
-}
-
-void SystemTool::LoadPlayerProgress() {
-    if (!Inst) return;
-    const auto path = PlayerProgressPath();
-    try {
-        Inst->PlayerProgress =
-            MultiPlatformTool::Load<PlayerProgressData>(path.string(), PlayerProgressData{})
-                .value_or(PlayerProgressData{});
-        Inst->PlayerProgress.ValidData();
-    } catch (const std::exception& e) {
-        // A damaged progress file: play on with a fresh record; the file is replaced at the next save.
-        LogWarning(Str("progress file unreadable, starting fresh: ", e.what()));
-        Inst->PlayerProgress = PlayerProgressData{};
-    }
-    Inst->_playerProgressLoaded = true;
-    LogInfo("LoadPlayerProgress : " + path.string());
-}
-
-void SystemTool::SavePlayerProgress() {
-    if (!Inst) return;
-    if (!Inst->_playerProgressLoaded) LoadPlayerProgress();
-    const auto path = PlayerProgressPath();
-    try {
-        MultiPlatformTool::Save(path.string(), Inst->PlayerProgress);
-    } catch (const std::exception& e) {
-        LogWarning(Str("player progress not saved: ", e.what()));
-    }
-    LogInfo("<color=Aqua>Player Progress Saved -> " + path.string() + "</color>");
-}
-
-bool SystemTool::Load(const std::filesystem::path& path) {
-    return Inst && Inst->_Load(path);
-}
-
-bool SystemTool::_Load(const std::filesystem::path& path) {
-    LogInfo("LoadMap : " + path.string());
-    if (path.empty()) return false;
-    std::optional<GameSaveData> record;
-    try {
-        record = MultiPlatformTool::Load<GameSaveData>(path.string(), GameSaveData{});
-    } catch (const std::exception& e) {
-        _refuse(e.what());
-        return false;
-    }
-    _loadedGameData = std::make_shared<GameSaveData>(record ? std::move(*record) : GameSaveData{});
-    _currentSceneTitle = _loadedGameData->info_title;
-    _currentSceneDesc = _loadedGameData->info_desc;
-    currentSceneScreenshot = _loadedGameData->ScreenShot;
-    loadedScreenshot = _loadedGameData->ScreenShot;
-    return true;
 }
 
 }  // namespace TamselPuzzle
