@@ -4,6 +4,11 @@
 //   a.OnEnter();                              // may finish at once
 //   while (!a.Finished()) a.OnUpdate(dt);     // once a frame, with the frame's time
 //   a.OnExit();                               // stopping: kills the move when the action waited for it
+//
+// In a graph (after DroviTweenPosition::RegisterAction()), acting on the graph's object or an "agent" path:
+//   { "action": "DroviTweenPosition", "params": { "vector": [ 0, 2, 0 ], "duration": 0.5, "delay": 0,
+//     "easeType": "OutBack", "relative": true, "useSnapping": false, "waitActionFinish": true,
+//     "SetSpeedBased": false } }                  every parameter optional; defaults as below
 #pragma once
 
 #include <string>
@@ -11,6 +16,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/Ease.h"
+#include "engine/fsm/FsmCustomAction.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +24,7 @@ class GameObject;
 
 namespace TamselPuzzle {
 
-class DroviTweenPosition {
+class DroviTweenPosition : public engine::FsmCustomAction {
   public:
     engine::GameObject* agent = nullptr;
     glm::vec3 vector{0.f};  // target, or offset when relative
@@ -31,10 +37,13 @@ class DroviTweenPosition {
     bool SetSpeedBased = false;
     std::string id;  // the running tween's id
 
-    void OnEnter();
-    void OnUpdate(float deltaTime);
-    void OnExit();
-    bool Finished() const { return finished_; }
+    void OnEnter() override;
+    void OnUpdate(float deltaTime) override;
+    void OnExit() override;
+    bool Finished() const override { return finished_; }
+
+    // Makes "DroviTweenPosition" an action kind of the graphs; call before loading graphs that use it.
+    static void RegisterAction();
 
     // "Tween {agent} Position {By|To} {vector}", the action's label in a graph.
     std::string Label() const;

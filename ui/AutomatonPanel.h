@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "levels/TimeScaleManager.h"
 
 namespace TamselPuzzle {
 
@@ -25,8 +26,13 @@ class AutomatonPanel : public engine::Component {
     static void ResetButtons() {
         if (_inst) _inst->look = Look::Reset;
     }
+    // The speed slider follows TimeScaleManager.TimeIndex without notifying; nothing without the slider.
+    static void ResetTimeScaleUI() {
+        if (_inst) _inst->speedIndex = TimeScaleManager::TimeIndex;
+    }
 
     Look look = Look::Reset;
+    int speedIndex = 1;
 };
 
 }  // namespace TamselPuzzle

@@ -234,7 +234,7 @@ class FsmGraphLoader {
 
     void _action(const std::string& where, const json& a, FsmAction& out) {
         static const std::set<std::string> kKinds = {
-            "call", "send", "set", "waitSeconds", "waitRealSeconds", "waitFrames"};
+            "call", "send", "set", "waitSeconds", "waitRealSeconds", "waitFrames", "action"};
         if (!a.is_object()) {
             _err(where, "must be an object");
             return;
@@ -249,7 +249,7 @@ class FsmGraphLoader {
             kind = key;
         }
         if (kind.empty()) {
-            _err(where, "needs one of call, send, set, waitSeconds, waitRealSeconds, waitFrames");
+            _err(where, "needs one of call, send, set, waitSeconds, waitRealSeconds, waitFrames, action");
             return;
         }
         auto allowOnly = [&](std::initializer_list<const char*> extra) {
@@ -296,6 +296,29 @@ class FsmGraphLoader {
                 return;
             }
             if (auto v = _value(where, a["value"], "value")) out.value = std::move(*v);
+        } else if (kind == "action") {
+            allowOnly({"params", "agent"});
+            out.kind = FsmActionKind::Custom;
+            if (!a["action"].is_string()) {
+                _err(where, "'action' must name an action kind");
+                return;
+            }
+            out.name = a["action"].get<std::string>();
+            if (auto it = a.find("agent"); it != a.end()) {
+                if (!it->is_string() || it->get<std::string>().empty()) {
+                    _err(where, "'agent' must be a path below the graph's object");
+                    return;
+                }
+                out.agent = it->get<std::string>();
+            }
+            const json params = a.contains("params") ? a["params"] : json::object();
+            if (!params.is_object()) {
+                _err(where, "'params' must be an object");
+                return;
+            }
+            std::string error;
+            out.make = FsmActions::Prepare(out.name, params, error);
+            if (!out.make) _err(where, error);
         } else {
             allowOnly({});
             out.kind = kind == "waitSeconds"       ? FsmActionKind::WaitSeconds

@@ -21,6 +21,10 @@
 //                        { "waitSeconds": { "var": "focusTime" } },
 //                        { "send": "done", "arg": { "eventArg": true } }
 //                      ],
+//                      "finished": "Stopped" },
+//       "Warning":   { "actions": [
+//                        { "action": "Blink", "agent": "Model/Lamp", "params": { "colour": "red" } }
+//                      ],
 //                      "finished": "Stopped" }
 //     }
 //   }
@@ -43,11 +47,17 @@
 //              { "waitSeconds": number }           game (scaled) time; at least until the next frame
 //              { "waitRealSeconds": number }       unscaled time
 //              { "waitFrames": int >= 1 }
+//              { "action": kind, "params": {...}, "agent": "child/path" }
+//                          a kind registered with FsmActions; its params (optional, an object) are checked
+//                          when the graph loads. The runner starts it, updates it once per frame until it
+//                          finishes (the next action waits) and stops it when the state is left first.
+//                          It acts on the runner's object, or on the descendant "agent" names.
 //   value      a literal (bool, int, float, string), { "var": name } or { "eventArg": true } (the string
 //              that came with the event that entered the state). Wait amounts take a literal or a variable.
 //
 // Loading checks the whole graph: unknown keys, unknown target states and variables, commands missing from
-// FsmCommands (register first), "result" on a command that returns nothing. Every problem is reported.
+// FsmCommands and action kinds missing from FsmActions (register first), bad action params, "result" on a
+// command that returns nothing. Every problem is reported.
 #pragma once
 
 #include <filesystem>
@@ -61,6 +71,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/fsm/FsmActions.h"
 #include "engine/fsm/FsmContext.h"
 #include "engine/fsm/FsmValue.h"
 
@@ -88,13 +99,15 @@ struct FsmCall {
     FsmResultMap result;
 };
 
-enum class FsmActionKind { Call, Send, Set, WaitSeconds, WaitRealSeconds, WaitFrames };
+enum class FsmActionKind { Call, Send, Set, WaitSeconds, WaitRealSeconds, WaitFrames, Custom };
 
 struct FsmAction {
     FsmActionKind kind = FsmActionKind::Call;
-    FsmCall call;       // Call
-    std::string name;   // Send: the event; Set: the variable
-    FsmValueRef value;  // Send: the event argument; Set: the value; waits: the amount
+    FsmCall call;            // Call
+    std::string name;        // Send: the event; Set: the variable; Custom: the kind
+    std::string agent;       // Custom: path below the runner's object; empty for the object itself
+    FsmActions::Maker make;  // Custom
+    FsmValueRef value;       // Send: the event argument; Set: the value; waits: the amount
 };
 
 struct FsmState {

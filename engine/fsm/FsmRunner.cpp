@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/fsm/FsmCommands.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ bool FsmRunner::SetGraph(std::shared_ptr<const FsmGraph> graph) {
         Log::Error(Str("FsmRunner on '", owner, "' refuses graph '", graph->name(), "': ", missing));
         return false;
     }
+    _stopCustom();
     graph_ = std::move(graph);
     running_ = false;
     current_ = -1;
@@ -123,6 +125,7 @@ void FsmRunner::_goTo(int target) {
             Log::Debug(
                 Str("[Fsm] ", graph_->name(), ": ", CurrentState(), " -> ", graph_->states()[target].name));
         }
+        _stopCustom();
         current_ = target;
         nextAction_ = 0;
         wait_.reset();
@@ -147,6 +150,9 @@ int FsmRunner::_runActions() {
                 }
                 break;
             }
+            case FsmActionKind::Custom:
+                if (!_startCustom(a) || custom_) return -1;
+                break;
             case FsmActionKind::Send:
                 queue_.emplace_back(a.name, AsEventArg(_resolve(a.value)));
                 break;
@@ -226,10 +232,78 @@ bool FsmRunner::_waitReady() const {
     }
 }
 
+bool FsmRunner::_startCustom(const FsmAction& action) {
+    FsmActionContext ctx{this, gameObject()};
+    if (!action.agent.empty()) {
+        Transform* t = ctx.agent ? ctx.agent->transform()->Find(action.agent) : nullptr;
+        if (!t) {
+            Log::Error(Str(_where(), ": action '", action.name, "' finds no agent '", action.agent,
+                           "' under '", ctx.agent ? ctx.agent->name() : std::string("?"), "'"));
+            return false;
+        }
+        ctx.agent = t->gameObject();
+    }
+    try {
+        std::unique_ptr<FsmCustomAction> made = action.make(ctx);
+        if (!made) {
+            Log::Error(Str(_where(), ": action '", action.name, "' made no action"));
+            return false;
+        }
+        made->OnEnter();
+        if (!made->Finished()) {
+            custom_ = std::move(made);
+            customKind_ = action.name;
+            customFrame_ = Time::frameCount;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(Str(_where(), ": action '", action.name, "' failed: ", e.what()));
+    } catch (...) {
+        Log::Error(Str(_where(), ": action '", action.name, "' failed with an unknown exception"));
+    }
+    return false;
+}
+
+bool FsmRunner::_updateCustom() {
+    try {
+        custom_->OnUpdate(Time::deltaTime);
+        if (!custom_->Finished()) return false;
+        custom_.reset();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(Str(_where(), ": action '", customKind_, "' failed: ", e.what()));
+    } catch (...) {
+        Log::Error(Str(_where(), ": action '", customKind_, "' failed with an unknown exception"));
+    }
+    custom_.reset();
+    return false;
+}
+
+void FsmRunner::_stopCustom() {
+    if (!custom_) return;
+    // Taken out first: OnExit may send events or otherwise reach back into the runner.
+    std::unique_ptr<FsmCustomAction> stopping = std::move(custom_);
+    const bool wasBusy = busy_;
+    busy_ = true;
+    try {
+        stopping->OnExit();
+    } catch (const std::exception& e) {
+        Log::Error(Str(_where(), ": action '", customKind_, "' failed to stop: ", e.what()));
+    } catch (...) {
+        Log::Error(Str(_where(), ": action '", customKind_, "' failed to stop with an unknown exception"));
+    }
+    busy_ = wasBusy;
+}
+
+void FsmRunner::OnDestroy() {
+    _stopCustom();
+}
+
 void FsmRunner::Update() {
     if (!running_ || busy_) return;
     busy_ = true;
     steps_ = 0;
+    if (custom_ && Time::frameCount > customFrame_ && _updateCustom()) _goTo(_runActions());
     if (wait_ && _waitReady()) {
         wait_.reset();
         _goTo(_runActions());

@@ -19,6 +19,9 @@
 // - An exception escaping a command is logged as an error with the graph, state and command; the graph
 //   stays in its state. A failed entry action skips the rest of the entry, the poll and "finished";
 //   a failed poll is tried again next frame.
+// - A custom action ("action") is entered in turn and updated once per frame in Update, from the frame after
+//   it started, until it finishes; the next action waits for it. Leaving the state first (an event, the
+//   graph replaced, the runner destroyed) calls its OnExit. An exception from it counts as a failed action.
 // - A graph that keeps moving without waiting (more than 1000 steps at once) is stopped with an error.
 #pragma once
 
@@ -61,6 +64,7 @@ class FsmRunner : public Component {
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     struct Wait {
@@ -79,6 +83,12 @@ class FsmRunner : public Component {
     bool _call(const FsmCall& call, std::optional<int>& result);
     FsmValue _resolve(const FsmValueRef& ref) const;
     bool _waitReady() const;
+    // Starts a custom action; false when it failed (already logged). custom_ holds it while it runs.
+    bool _startCustom(const FsmAction& action);
+    // Updates the running custom action; true when it has finished (false also when it failed).
+    bool _updateCustom();
+    // Stops a custom action that has not finished.
+    void _stopCustom();
     std::string _where() const;
 
     std::shared_ptr<const FsmGraph> graph_;
@@ -87,6 +97,9 @@ class FsmRunner : public Component {
     std::deque<std::string> entered_;
     std::string eventArg_;
     std::optional<Wait> wait_;
+    std::unique_ptr<FsmCustomAction> custom_;
+    std::string customKind_;
+    int customFrame_ = 0;  // the frame it started in
     int current_ = -1;
     size_t nextAction_ = 0;
     int lastPollFrame_ = -1;

@@ -9,6 +9,7 @@
 #include "engine/data/Assets.h"
 #include "engine/fsm/FsmRunner.h"
 #include "engine/scene3d/Pools.h"
+#include "levels/DroviTweenPosition.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelRenderer.h"
@@ -161,6 +162,7 @@ std::vector<GameObject*> VisibleParts(GameObject* model) {
 void ViewModels::RegisterModels() {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
+    DroviTweenPosition::RegisterAction();
     engine::Pools::RegisterModel(ToyPart::PoolName, ToyPart::ObjectName, BuildToyPart);
     for (const ToyCodeEntry& entry : ToyCodeTable::ValidCodes()) {
         const std::string id(entry.poolId);

@@ -27,8 +27,8 @@ namespace TamselPuzzle {
 
 class ViewModels {
   public:
-    // Registers the pool factories above and the graph commands of the views; part of
-    // WorldModels::RegisterAll.
+    // Registers the pool factories above, the graph commands of the views and the game's graph action
+    // kinds; part of WorldModels::RegisterAll.
     static void RegisterModels();
 
     // Adds the views of a building model ("Gate", "Portal", "Warehouse", "ClockTower", "factory1".."7",
