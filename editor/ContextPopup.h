@@ -2,6 +2,8 @@
 #pragma once
 
 #include "editor/ContextType.h"
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,6 +22,12 @@ class ContextPopup {
     static void HideAll(bool instant) {
         ++HideAllCount;
         engine::Log::Debug(instant ? "ContextPopup.HideAll instant" : "ContextPopup.HideAll");
+    }
+
+    // [sceneui] Whether it took a context button's name; without the pop-up it takes none.
+    static bool CheckEvent(const std::string& name) {
+        engine::Log::Debug("ContextPopup.CheckEvent(" + name + ")");
+        return false;
     }
 
     // Stand-in state the callers can observe.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "editor/ContextType.h"
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -39,6 +41,16 @@ class MouseUX {
         (void)contextType;
         engine::Log::Debug("MouseUX.ShowContext");
     }
+
+    // [sceneui] Whether it took a tool button's name; without the state machine it takes none.
+    static bool CheckToolEvent(const std::string& eventName) {
+        engine::Log::Debug("MouseUX.CheckToolEvent(" + eventName + ")");
+        return false;
+    }
+    static void OnStartUx() { engine::Log::Debug("MouseUX.OnStartUx"); }
+    static void UIBreakToolMode() { engine::Log::Debug("MouseUX.UIBreakToolMode"); }
+    static void OnSceneReload() { engine::Log::Debug("MouseUX.OnSceneReload"); }
+    static void OnAutomatonPlay() { engine::Log::Debug("MouseUX.OnAutomatonPlay"); }
 };
 
 }  // namespace TamselPuzzle

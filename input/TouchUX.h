@@ -2,6 +2,10 @@
 // with the camera and input subsystem.
 #pragma once
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace TamselPuzzle {
 
 class TouchUX {
@@ -16,6 +20,19 @@ class TouchUX {
     static inline int DelayEnableCount = 0;
     static inline int ResetCameraCount = 0;
     static inline int DisableCount = 0;
+
+    // [sceneui] Whether it took a tool button's name; without the state machine it takes none.
+    static bool CheckToolEvent(const std::string& eventName) {
+        engine::Log::Debug("TouchUX.CheckToolEvent(" + eventName + ")");
+        return false;
+    }
+    // The UI coordinator's calls (logged).
+    static void OnStartUx() { engine::Log::Debug("TouchUX.OnStartUx"); }
+    static void OnCloseContext() { engine::Log::Debug("TouchUX.OnCloseContext"); }
+    static void OnAutomatonPlay() { engine::Log::Debug("TouchUX.OnAutomatonPlay"); }
+    static void UpdateSolutionMarkButtonsVisible() {
+        engine::Log::Debug("TouchUX.UpdateSolutionMarkButtonsVisible");
+    }
 };
 
 }  // namespace TamselPuzzle

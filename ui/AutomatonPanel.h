@@ -2,8 +2,12 @@
 // Without an instance every operation does nothing.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "levels/TimeScaleManager.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Views.h"
 
 namespace TamselPuzzle {
 
@@ -29,6 +33,20 @@ class AutomatonPanel : public engine::Component {
     // The speed slider follows TimeScaleManager.TimeIndex without notifying; nothing without the slider.
     static void ResetTimeScaleUI() {
         if (_inst) _inst->speedIndex = TimeScaleManager::TimeIndex;
+    }
+
+    // [sceneui] Its view "Play Bar" and the clock icon (logged).
+    static bool ShowView(bool instant) {
+        engine::Views::Show("General", "Play Bar", instant);
+        return true;
+    }
+    static bool HideView(bool instant) {
+        engine::Views::Hide("General", "Play Bar", instant);
+        return true;
+    }
+    static void UpdateTimeClockIcon(bool forceStop) {
+        engine::Log::Debug(std::string("AutomatonPanel.UpdateTimeClockIcon(") + (forceStop ? "true" : "false") +
+                           ")");
     }
 
     Look look = Look::Reset;

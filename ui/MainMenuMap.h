@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Views.h"
 
 namespace TamselPuzzle {
 
@@ -20,6 +22,34 @@ class MainMenuMap : public engine::Component {
     }
 
     void UpdateAfterFileChanged();
+
+    // [sceneui] The confirm panels' buttons and the close button: they hide their views and log; deleting
+    // and overwriting come with the game UI.
+    static constexpr const char* kViewName = "Main Menu Map";
+    static void ConfirmDeleteMap() {
+        engine::Log::Debug("MainMenuMap.ConfirmDeleteMap");
+        engine::Views::Hide("General", "Delete Map Confirm Panel", false);
+    }
+    static void CancelDeleteMap() {
+        engine::Log::Debug("MainMenuMap.CancelDeleteMap");
+        engine::Views::Hide("General", "Delete Map Confirm Panel", false);
+    }
+    static void ConfirmOverwrite() {
+        engine::Log::Debug("MainMenuMap.ConfirmOverwrite");
+        engine::Views::Hide("General", "Overwrite Confirm Panel", true);
+    }
+    static void CancelOverwrite() {
+        engine::Log::Debug("MainMenuMap.CancelOverwrite");
+        engine::Views::Hide("General", "Overwrite Confirm Panel", false);
+    }
+    static bool HideView(bool instant) {
+        engine::Views::Hide("General", kViewName, instant);
+        return true;
+    }
+    static void OnCloseButton() {
+        engine::Log::Debug("MainMenuMap.OnCloseButton");
+        HideView(false);
+    }
 
     std::vector<std::string> files;
     int refreshCount = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/ui/Views.h"
 
 namespace TamselPuzzle {
 
@@ -14,6 +15,18 @@ class ScratchBoard {
     }
     // Calls so far (stand-in; tests read it).
     static inline int CleanAllCount = 0;
+
+    // [sceneui] Its view "Scratch Board".
+    static constexpr const char* kViewName = "Scratch Board";
+    static bool IsVisible() { return engine::Views::IsVisible("General", kViewName); }
+    static bool ShowView(bool instant) {
+        engine::Views::Show("General", kViewName, instant);
+        return true;
+    }
+    static bool HideView(bool instant) {
+        engine::Views::Hide("General", kViewName, instant);
+        return true;
+    }
 };
 
 }  // namespace TamselPuzzle

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Views.h"
 
 namespace TamselPuzzle {
 
@@ -27,6 +29,18 @@ class ToyGoalListUi : public engine::Component {
     static void ResetGoalNumber();
     static void SetRunningModeOn();
     static void SetRunningModeOff();
+
+    // [sceneui] Its view "Goal List" and the add-goal buttons (logged).
+    static bool ShowView(bool instant) {
+        engine::Views::Show("General", "Goal List", instant);
+        return true;
+    }
+    static bool HideView(bool instant) {
+        engine::Views::Hide("General", "Goal List", instant);
+        return true;
+    }
+    static void HideAddGoalButton() { engine::Log::Debug("ToyGoalListUi.HideAddGoalButton"); }
+    static void UpdateUIState() { engine::Log::Debug("ToyGoalListUi.UpdateUIState"); }
 
     // What the panels show (read by tests until the real view exists).
     std::array<int, PanelCount> shownTarget{};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Views.h"
 #include "levels/save/SaveTexture.h"
 
@@ -25,6 +26,12 @@ class UploadPanel {
         engine::Views::Show("General", kViewName, false);
     }
     static void HideView(bool instantAction) { engine::Views::Hide("General", kViewName, instantAction); }
+
+    // [sceneui] The cancel button: logs and hides the panel.
+    static void OnCancelUploadButton() {
+        engine::Log::Debug("UploadPanel.OnCancelUploadButton");
+        HideView(false);
+    }
 
     static inline std::string Title;
     static inline std::string Desc;
