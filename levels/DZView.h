@@ -1,8 +1,5 @@
-// The names of the views and their show and hide operations. Stand-in: the upload confirmation only; the
-// names and the other operations come with the game-scene UI.
+// [flow] Interim: the login button view until the UI coordination lands.
 #pragma once
-
-#include <string_view>
 
 #include "engine/ui/Views.h"
 
@@ -10,10 +7,11 @@ namespace TamselPuzzle {
 
 class DZView {
   public:
-    static constexpr std::string_view UploadFinish_Confirm = "Upload Finish Confirm Panel";
-
-    static void Show_Uploaded_Confirm(bool instantAction = false) {
-        engine::Views::Show("General", UploadFinish_Confirm, instantAction);
+    static void Show_LoginButton_Panel(bool instantAction = false) {
+        engine::Views::Show("General", "Net Account Button View", instantAction);
+    }
+    static void Hide_LoginButton_Panel(bool instantAction = false) {
+        engine::Views::Hide("General", "Net Account Button View", instantAction);
     }
 };
 

@@ -45,6 +45,18 @@ class EditorUIManager : public engine::Component {
     static inline int UiMuteCount = 0;
     static inline int UiHiddenForSaveCount = 0;
 
+    // [flow] The scene flow's calls; nothing without the panels.
+    static void StartUx() { ++StartUxCount; }
+    static void StartAsLevelMode() {}
+    static void ShowHandbook() {}
+    static void OnEnterRunningMode() {}
+    static void OnExitRunningMode() {}
+    static void HidePanelBeforeResetEditor() {}
+    static void ShowPanelAfterResetEditor() {}
+    static void OnGoalFinished() { ++GoalFinishedCount; }
+    static inline int StartUxCount = 0;
+    static inline int GoalFinishedCount = 0;
+
     int resetCount = 0;
     int startCount = 0;
 };
