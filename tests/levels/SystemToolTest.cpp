@@ -1,6 +1,7 @@
 // The storage service: settings, progress, local map files and their list, thumbnails and uploads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,8 +13,11 @@
 #include "engine/core/Time.h"
 #include "engine/data/Localization.h"
 #include "engine/data/Paths.h"
+#include "engine/fsm/FsmGraph.h"
+#include "engine/fsm/FsmRunner.h"
 #include "engine/io/Files.h"
 #include "levels/EditorUIManager.h"
+#include "levels/GameSceneLocal.h"
 #include "levels/GameSceneManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SystemTool.h"
@@ -75,15 +79,11 @@ class StorageTest : public EngineTest {
         WaitPanel::ShowCount = 0;
         UploadPanel::ShowCount = 0;
         UploadPanel::ScrShot.reset();
-        GameSceneManager::MapLoadedCount = 0;
-        GameSceneManager::GoalFinishedAfterCaptureCount = 0;
         EditorUIManager::UiMuteCount = 0;
         EditorUIManager::UiHiddenForSaveCount = 0;
         EditorCore::TestMode = false;
         LevelManager::ModifiedAfterSave = true;
-        systems = engine::GameObject::Create("Systems");
-        storage = systems->AddComponent<SystemTool>();
-        Frames(1);
+        AddSystems();
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -98,9 +98,27 @@ class StorageTest : public EngineTest {
     void NewScene() {
         engine::GameObject::Destroy(systems);
         Frames(1);
+        AddSystems();
+    }
+    // The storage service beside a game-scene manager whose graph notes the events it is sent.
+    void AddSystems() {
         systems = engine::GameObject::Create("Systems");
+        graph = systems->AddComponent<engine::FsmRunner>();
+        auto loaded = engine::FsmGraph::Parse(R"({ "start": "Idle", "states": {
+            "Idle": { "on": { "Map Loaded": "MapLoaded", "on goal finished": "GoalDone" } },
+            "MapLoaded": { "finished": "Idle" }, "GoalDone": { "finished": "Idle" } } })",
+                                              "events");
+        ASSERT_TRUE(loaded) << loaded.error;
+        graph->SetGraph(loaded.graph);
+        systems->AddComponent<GameSceneManager>();
+        auto* local = systems->AddComponent<GameSceneLocal>();
+        local->uiMuteRoot = engine::GameObject::Create("Mutable UI");
         storage = systems->AddComponent<SystemTool>();
         Frames(1);
+    }
+    int Entered(const std::string& state) const {
+        const auto& seen = graph->EnteredStates();
+        return static_cast<int>(std::count(seen.begin(), seen.end(), state));
     }
     PlatformManager* Phone() {
         auto* pm = systems->AddComponent<PlatformManager>();
@@ -120,6 +138,7 @@ class StorageTest : public EngineTest {
 
     fs::path dataDir;
     engine::GameObject* systems = nullptr;
+    engine::FsmRunner* graph = nullptr;
     SystemTool* storage = nullptr;
 };
 
@@ -274,7 +293,7 @@ TEST_F(StorageTest, MapNamesMustBeOnePlainFileName) {
     EXPECT_FALSE(SystemTool::Open("../settings"));
     EXPECT_FALSE(SystemTool::SaveData("../escape", MapWithThumbnail("x")));
     EXPECT_FALSE(fs::exists(dataDir / "escape.bytes"));
-    EXPECT_EQ(GameSceneManager::MapLoadedCount, 0);
+    EXPECT_EQ(Entered("MapLoaded"), 0);
 }
 
 TEST_F(StorageTest, SavedMapOpensWithItsTextsAndThumbnailAndAMissingOneIsEmpty) {
@@ -290,7 +309,7 @@ TEST_F(StorageTest, SavedMapOpensWithItsTextsAndThumbnailAndAMissingOneIsEmpty) 
     ASSERT_TRUE(SystemTool::Open("Nowhere"));
     EXPECT_EQ(SystemTool::GetCurrentSceneTitle(), "");
     EXPECT_FALSE(storage->currentSceneScreenshot);
-    EXPECT_EQ(GameSceneManager::MapLoadedCount, 2);
+    EXPECT_EQ(Entered("MapLoaded"), 2);
 }
 
 TEST_F(StorageTest, DamagedMapFileIsRefusedAndTheLastMapStays) {
@@ -301,7 +320,7 @@ TEST_F(StorageTest, DamagedMapFileIsRefusedAndTheLastMapStays) {
     EXPECT_TRUE(log.Contains("damaged map file"));
     EXPECT_EQ(storage->_loadedGameData->info_title, "Good");
     EXPECT_EQ(SystemTool::CurrentMapName, "Good");
-    EXPECT_EQ(GameSceneManager::MapLoadedCount, 1);
+    EXPECT_EQ(Entered("MapLoaded"), 1);
 }
 
 TEST_F(StorageTest, MapListExtractsMissingThumbnailsCachesTitlesAndListsADamagedFile) {
@@ -405,9 +424,9 @@ TEST_F(StorageTest, FinishCaptureHidesTheUiAroundTheCaptureThenGoesOn) {
     EXPECT_EQ(EditorUIManager::UiMuteCount, 1);
     Frames(1);
     EXPECT_EQ(EditorUIManager::UiMuteCount, 0);
-    EXPECT_EQ(GameSceneManager::GoalFinishedAfterCaptureCount, 0);
+    EXPECT_EQ(Entered("GoalDone"), 0);
     Frames(1);
-    EXPECT_EQ(GameSceneManager::GoalFinishedAfterCaptureCount, 1);
+    EXPECT_EQ(Entered("GoalDone"), 1);
 }
 
 TEST_F(StorageTest, CurrentScreenshotLeavesTheModifiedFlagAsItWas) {
