@@ -3,14 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/backend/AudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Paths.h"
-#include "levels/AudioManager.h"
-#include "levels/Global.h"
+#include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
 
 namespace {
@@ -18,6 +15,7 @@ struct Options {
     bool headless = false;
     int frames = -1;
     std::string dataDir;
+    std::string scene = TamselPuzzle::PlatformManager::GetTitleSceneName();
 };
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -29,8 +27,10 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.frames = std::atoi(argv[++i]);
         } else if (a == "--data-dir" && i + 1 < argc) {
             out.dataDir = argv[++i];
+        } else if (a == "--scene" && i + 1 < argc) {
+            out.scene = argv[++i];
         } else {
-            engine::Log::Error("unknown option '" + a + "'; options: --headless, --frames N, --data-dir DIR");
+            engine::Log::Error("unknown option '" + a + "'; options: --headless, --frames N, --data-dir DIR, --scene NAME");
             return false;
         }
     }
@@ -44,15 +44,13 @@ int main(int argc, char** argv) {
     if (!opt.headless) engine::Log::Info("this build has no window yet; running headless");
     if (!opt.dataDir.empty()) engine::Paths::SetDataDir(opt.dataDir);
     engine::Engine eng;
-    // The scene services every scene has: settings assets, platform build settings, audio.
     const bool withWindow = false;  // the SDL audio device comes with the window
-    engine::SceneManager::RegisterBuilder("Title", [withWindow](engine::Scene&) {
-        auto* root = engine::GameObject::Create("SceneServices");
-        root->AddComponent<TamselPuzzle::Global>()->LoadAssets();
-        root->AddComponent<TamselPuzzle::PlatformManager>()->LoadBuildSettings();
-        root->AddComponent<TamselPuzzle::AudioManager>()->SetUp(engine::AudioDevice::Create(withWindow));
-    });
-    engine::SceneManager::LoadNow("Title");
+    TamselPuzzle::SceneBuilders::RegisterAll(withWindow);
+    if (!engine::SceneManager::HasBuilder(opt.scene)) {
+        engine::Log::Error("no scene '" + opt.scene + "'");
+        return 2;
+    }
+    engine::SceneManager::LoadNow(opt.scene);
     eng.Run(opt.frames, 1.f / 60.f);
     engine::Log::Info(engine::Str("ran ", opt.frames, " frames"));
     return 0;

@@ -11,7 +11,6 @@
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/FsmRunner.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/ui/UiEvents.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -28,8 +27,11 @@
 #include "levels/StoryDataManager.h"
 #include "levels/SystemTool.h"
 #include "levels/TitleScene.h"
+#include "levels/UiEventCenter.h"
+#include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
 #include "ui/AutomatonPanel.h"
+#include "ui/SceneViews.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
@@ -55,13 +57,14 @@ engine::FsmRunner* AddGraph(engine::GameObject* owner, const std::string& path) 
     return runner;
 }
 
-// Global settings, platform services and storage, as both scenes have them (platform before storage:
-// storage takes the progress file's name from the build settings).
-void AddSceneServices(bool withAudioDevice) {
+// The views, global settings, platform services and storage, as both scenes have them (platform before
+// storage: storage takes the progress file's name from the build settings).
+void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
+    SceneViews::RegisterAll();
     auto* services = engine::GameObject::Create("Scene Services");
     services->AddComponent<Global>()->LoadAssets();
     services->AddComponent<PlatformManager>()->LoadBuildSettings();
-    services->AddComponent<SystemTool>();
+    services->AddComponent<SystemTool>()->loadSettingsOnStart = loadSettingsOnStart;
     services->AddComponent<AudioManager>()->SetUp(engine::AudioDevice::Create(withAudioDevice));
 }
 
@@ -80,19 +83,20 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
-    AddSceneServices(withAudioDevice);
+    // The title applies the player's settings once they are read.
+    AddSceneServices(withAudioDevice, true);
     auto* title = engine::GameObject::Create("Title Scene");
-    engine::FsmRunner* graph = AddGraph(title, TitleGraphPath());
+    AddGraph(title, TitleGraphPath());
     title->AddComponent<TitleScene>();
     title->AddComponent<StoryDataManager>();
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
-    engine::UiEvents::SetRelay([graph](const engine::UiEvent& e) { graph->SendEvent(e.name, e.argument); });
+    title->AddComponent<UiToStateGraphRelay>();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
     WorldModels::RegisterAll();
-    AddSceneServices(withAudioDevice);
+    AddSceneServices(withAudioDevice, false);
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     auto* sceneHook = engine::GameObject::Create("Scene Hook");
@@ -112,6 +116,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     auto* ui = engine::GameObject::Create("Canvas");
     auto* muteRoot = engine::GameObject::Create("Canvas - Mutable", ui->transform());
     ui->AddComponent<EditorUIManager>();
+    ui->AddComponent<UiEventCenter>();
     ui->AddComponent<MessageManager>();
     ui->AddComponent<ScenePopupPanel>();
     ui->AddComponent<AutomatonPanel>();

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/ui/UiEvents.h"
 
 namespace TamselPuzzle {
 
@@ -14,7 +13,7 @@ const void* gHolder = nullptr;
 std::string gHolderName;
 }  // namespace
 
-void Take(const void* owner, const std::string& ownerName, std::function<void(const std::string&)> deliver) {
+void Take(const void* owner, const std::string& ownerName, std::function<void(const engine::UiEvent&)> deliver) {
     if (gHolder && gHolder != owner)
         engine::Log::Warning("[UiEventCatcher] " + ownerName + " takes the UI events from " + gHolderName);
     gHolder = owner;
@@ -50,7 +49,7 @@ void UiEventCatcher::DispatchEvent(const std::string& eventValue) {
 void UiEventCatcher::OnEnable() {
     if (!dispatchButtonClicks && !dispatchGameEvents) return;
     listening_ = true;
-    UiRelayQueue::Take(this, TypeName(), [this](const std::string& name) { DispatchEventAtEndOfFrame(name); });
+    UiRelayQueue::Take(this, TypeName(), [this](const engine::UiEvent& e) { DispatchEventAtEndOfFrame(e.name); });
     if (debugMode) engine::Log::Info("[UiEventCatcher] " + TypeName() + " starts listening");
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiEvents.h"
 
 namespace TamselPuzzle {
 
@@ -56,7 +57,7 @@ class UiEventCatcher : public engine::Component {
 // The scene's one listener of the UI queue, shared by the relay kinds: Take hands the queue to owner
 // (replacing another with a warning), Release gives it up only when owner still holds it.
 namespace UiRelayQueue {
-void Take(const void* owner, const std::string& ownerName, std::function<void(const std::string&)> deliver);
+void Take(const void* owner, const std::string& ownerName, std::function<void(const engine::UiEvent&)> deliver);
 void Release(const void* owner);
 const void* Holder();
 }  // namespace UiRelayQueue

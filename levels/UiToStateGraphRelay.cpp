@@ -31,7 +31,7 @@ void UiToStateGraphRelay::DispatchEvent(const std::string& eventValue) {
 void UiToStateGraphRelay::OnEnable() {
     if (!dispatchButtonClicks && !dispatchGameEvents) return;
     listening_ = true;
-    UiRelayQueue::Take(this, "UiToStateGraphRelay", [this](const std::string& name) { _deliver(name); });
+    UiRelayQueue::Take(this, "UiToStateGraphRelay", [this](const engine::UiEvent& e) { _deliver(e); });
     if (debugMode) engine::Log::Info("[UiToStateGraphRelay] starts listening");
 }
 
@@ -42,9 +42,9 @@ void UiToStateGraphRelay::OnDisable() {
     if (debugMode) engine::Log::Info("[UiToStateGraphRelay] stops listening");
 }
 
-void UiToStateGraphRelay::_deliver(const std::string& eventValue) {
-    if (_fsmOwner) _fsmOwner->SendEvent(eventValue);
-    if (debugMode) engine::Log::Info("[UiToStateGraphRelay] event : " + eventValue);
+void UiToStateGraphRelay::_deliver(const engine::UiEvent& event) {
+    if (_fsmOwner) _fsmOwner->SendEvent(event.name, event.argument);
+    if (debugMode) engine::Log::Info("[UiToStateGraphRelay] event : " + event.name);
 }
 
 }  // namespace TamselPuzzle

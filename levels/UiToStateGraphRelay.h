@@ -1,5 +1,5 @@
-// Relays UI event names, at the end of the frame, as events to the state-machine graph on its own object.
-// Listens like UiEventCatcher (see there).
+// Relays UI event names, at the end of the frame, as events to the state-machine graph on its own object,
+// with the text argument an event carries (the map name of "free play"). Listens like UiEventCatcher.
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ class UiToStateGraphRelay : public engine::Component {
     bool IsListening() const { return listening_; }
 
   private:
-    void _deliver(const std::string& eventValue);
+    void _deliver(const engine::UiEvent& event);
     bool listening_ = false;
 };
 

@@ -1,4 +1,5 @@
-// The main system tool bar. Stand-in: nothing without the bar, which the game UI builds.
+// The main system tool bar ("info bar"). Stand-in: its view, the manual hint view and the menu button;
+// the bar's buttons come with the game UI.
 #pragma once
 
 #include <string>
@@ -10,16 +11,11 @@ namespace TamselPuzzle {
 
 class MainSystemToolBar {
   public:
-    // Shows the manual hint view; nothing without the bar.
-    static void ShowManualHint(bool instant) {
-        (void)instant;
-        ++ManualHintCount;
-    }
-    // Calls so far (stand-in; tests read it).
-    static inline int ManualHintCount = 0;
-
-    // [sceneui] Its view "info bar" and the UI coordinator's calls (logged).
     static constexpr const char* kViewName = "info bar";
+    static constexpr const char* kManualHintView = "Manual Hint";
+
+    // Shows the manual hint view on the first story level.
+    static void ShowManualHint(bool instant);
     static bool ShowView(bool instant) {
         engine::Views::Show("General", kViewName, instant);
         return true;
@@ -34,7 +30,8 @@ class MainSystemToolBar {
         engine::Log::Debug(std::string("MainSystemToolBar.SetCleanButtonVisible(") + (state ? "true" : "false") +
                            ")");
     }
-    static void OnShowMenuButton() { engine::Log::Debug("MainSystemToolBar.OnShowMenuButton"); }
+    // Ends the tool mode and the run, hides the scratch board and opens the menu of the mode.
+    static void OnShowMenuButton();
 };
 
 }  // namespace TamselPuzzle
