@@ -32,6 +32,7 @@
 #include "levels/MessageManager.h"
 #include "levels/save/GameSaveDef.h"
 #include "levels/save/MultiPlatformTool.h"
+#include "levels/save/SaveFileStore.h"
 #include "levels/save/SaveFormat.h"
 #include "online/MapUploadForm.h"
 #include "online/NetworkManager.h"
@@ -99,6 +100,13 @@ LandBlock* BlockOrRepair(Land& land, const IntVector2& cell) {
 }
 
 constexpr int kFrameRates[] = {engine::Display::kPlatformDefaultFrameRate, 60, 30};
+
+// True when the file is gone afterwards (also when it was never there).
+bool RemoveIfPresent(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return !ec;
+}
 
 // Creates a missing folder, with the log line the map menu's users look for.
 void EnsureFolder(const std::filesystem::path& dir) {
@@ -934,20 +942,8 @@ void SystemTool::UploadCurrentMap() {
 }
 
 void SystemTool::LoadMapList(std::vector<std::string>& files, ScreenshotTable& screenshots) {
-    files.clear();
+    files = _listMapNames(true);
     screenshots.Clear();
-    const auto dir = PlayerMapDir();
-    EnsureFolder(dir);
-    const std::string ext = MapFileExtension;
-    for (const std::string& file : MultiPlatformTool::GetFiles(dir.string(), "*" + ext)) {
-        std::string name = std::filesystem::path(file).filename().string();
-        name.resize(name.size() - ext.size());
-        if (!IsValidFilename(name)) {
-            LogWarning("LoadMapList : skipped the file " + file + ", its name is not a map name");
-            continue;
-        }
-        files.push_back(std::move(name));
-    }
     int missing = 0;
     bool anyRead = false;
     for (const std::string& name : files) {
@@ -967,16 +963,44 @@ void SystemTool::LoadMapList(std::vector<std::string>& files, ScreenshotTable& s
     if (anyRead) SavePlayerProgress();
 }
 
-void SystemTool::UpdateList() {
+std::vector<std::string> SystemTool::_listMapNames(bool logSkipped) {
     const auto dir = PlayerMapDir();
     EnsureFolder(dir);
     const std::string ext = MapFileExtension;
-    _mapFileList.clear();
+    std::vector<std::string> names;
     for (const std::string& file : MultiPlatformTool::GetFiles(dir.string(), "*" + ext)) {
         std::string name = std::filesystem::path(file).filename().string();
         name.resize(name.size() - ext.size());
-        if (IsValidFilename(name)) _mapFileList.push_back(std::move(name));
+        if (IsValidFilename(name))
+            names.push_back(std::move(name));
+        else if (logSkipped)
+            LogWarning("LoadMapList : skipped the file " + file + ", its name is not a map name");
     }
+    return names;
+}
+
+void SystemTool::UpdateList() { _mapFileList = _listMapNames(false); }
+
+bool SystemTool::DeleteMap(const std::string& mapName) {
+    if (!IsValidFilename(mapName)) {
+        LogWarning("DeleteMap : invalid map name '" + mapName + "'");
+        return false;
+    }
+    const auto path = PlayerMapPath(mapName);
+    const bool existed = engine::Files::Exists(path);
+    // The map file goes last: a map whose thumbnail or side file could not go stays listed.
+    const bool removed = RemoveIfPresent(GetScreenShotPath(mapName)) &&
+                         RemoveIfPresent(SaveFileStore::SideFilePath(path)) && RemoveIfPresent(path);
+    if (!removed) {
+        LogWarning("DeleteMap : could not remove " + path.string());
+        return false;
+    }
+    LogInfo("DeleteMap : " + path.string());
+    _mapFileList.erase(std::remove(_mapFileList.begin(), _mapFileList.end(), mapName), _mapFileList.end());
+    if (CurrentMapName == mapName) CurrentMapName.clear();
+    // A later map of the same name must not show this one's title.
+    if (Inst && Inst->PlayerProgress.mapFileTitleCaches.Remove(mapName)) SavePlayerProgress();
+    return existed;
 }
 
 void SystemTool::InitList() {

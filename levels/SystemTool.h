@@ -158,6 +158,9 @@ class SystemTool : public engine::Component {
     // cache, their titles. A damaged map file is listed without a thumbnail or title, with a log line.
     static void LoadMapList(std::vector<std::string>& files, ScreenshotTable& screenshots);
     static void UpdateList();
+    // Removes the local map with its side file and thumbnail, and forgets its cached title. False for an
+    // invalid name, a map that was not there, or a file the disk would not remove (logged).
+    static bool DeleteMap(const std::string& mapName);
     static void InitList();
     static void CacheLocalMap();
     static void OpenMapFolder();
@@ -192,6 +195,9 @@ class SystemTool : public engine::Component {
     // Writes a snapshot with the current title, description and thumbnail to the map of that name.
     static bool _writeMap(const std::string& mapName, GameSaveData& snapshot);
     static void _afterEditorSave(bool written);
+    // The map names of the map folder's "*.bytes" files (folder created when missing); files whose name
+    // is not a map name are skipped.
+    static std::vector<std::string> _listMapNames(bool logSkipped);
 
     engine::Routine _CaptureAndSave(std::string mapName);
     engine::Routine _OpenUploadAfterCapture();

@@ -1,7 +1,7 @@
 // The save and load panel ("General"/"Main Menu Map") with the list of local maps.
 //
-// Stand-in: the refresh after a file changed rebuilds the list through the storage service and keeps it;
-// the list view comes with the game UI.
+// Stand-in: the list of local maps with one selected, rebuilt through the storage service after a file
+// changed, and the delete and overwrite confirmations; the list view comes with the game UI.
 #pragma once
 
 #include <string>
@@ -21,15 +21,12 @@ class MainMenuMap : public engine::Component {
         if (Inst == this) Inst = nullptr;
     }
 
+    // Clears the selection, rebuilds the list and selects its last map.
     void UpdateAfterFileChanged();
 
-    // [sceneui] The confirm panels' buttons and the close button: they hide their views and log; deleting
-    // and overwriting come with the game UI.
     static constexpr const char* kViewName = "Main Menu Map";
-    static void ConfirmDeleteMap() {
-        engine::Log::Debug("MainMenuMap.ConfirmDeleteMap");
-        engine::Views::Hide("General", "Delete Map Confirm Panel", false);
-    }
+    // Hides the confirmation, then deletes the selected map and rebuilds the list.
+    static void ConfirmDeleteMap();
     static void CancelDeleteMap() {
         engine::Log::Debug("MainMenuMap.CancelDeleteMap");
         engine::Views::Hide("General", "Delete Map Confirm Panel", false);
@@ -52,7 +49,8 @@ class MainMenuMap : public engine::Component {
     }
 
     std::vector<std::string> files;
-    int refreshCount = 0;
+    // The selected map's name; empty for none.
+    std::string selectedMap;
 };
 
 }  // namespace TamselPuzzle

@@ -353,6 +353,34 @@ TEST_F(StorageTest, MapListExtractsMissingThumbnailsCachesTitlesAndListsADamaged
     EXPECT_TRUE(SystemTool::IsFileExist("C"));
 }
 
+TEST_F(StorageTest, DeletingTheSelectedMapRemovesItsFilesAndTitleAndNothingOutsideTheFolder) {
+    ASSERT_TRUE(SystemTool::SaveData("A", MapWithThumbnail("Title A")));
+    ASSERT_TRUE(SystemTool::SaveData("B", MapWithThumbnail("Title B")));
+    auto* menu = systems->AddComponent<MainMenuMap>();
+    menu->UpdateAfterFileChanged();
+    ASSERT_EQ(menu->selectedMap, "B");
+    ASSERT_TRUE(fs::exists(dataDir / "PlayerMapsScreenShots" / "B.jpg"));
+    SystemTool::CurrentMapName = "B";
+
+    MainMenuMap::ConfirmDeleteMap();
+    for (const char* gone : {"PlayerMaps/B.bytes", "PlayerMaps/B.bytes.sgpmeta", "PlayerMapsScreenShots/B.jpg"})
+        EXPECT_FALSE(fs::exists(dataDir / gone)) << gone;
+    EXPECT_EQ(menu->files, std::vector<std::string>{"A"});
+    EXPECT_EQ(menu->selectedMap, "A");
+    EXPECT_EQ(SystemTool::CurrentMapName, "");
+    EXPECT_FALSE(storage->PlayerProgress.mapFileTitleCaches.Find("B"));
+
+    // A new map of the same name shows its own title.
+    ASSERT_TRUE(SystemTool::SaveData("B", MapWithThumbnail("Another B")));
+    bool loaded = false;
+    EXPECT_EQ(SystemTool::CheckAndGetTitle("B", loaded, false), "Another B");
+
+    SystemTool::SaveSettings();
+    for (const char* name : {"../settings.SGP", "..", "", "Nowhere"}) EXPECT_FALSE(SystemTool::DeleteMap(name)) << name;
+    EXPECT_TRUE(fs::exists(dataDir / "settings.SGP"));
+    EXPECT_TRUE(fs::exists(dataDir / "PlayerMaps" / "A.bytes"));
+}
+
 // ---- saves with capture ----
 
 TEST_F(StorageTest, EditorSaveCapturesAtFrameEndsAndWritesTheMapAndItsThumbnail) {
