@@ -1,14 +1,19 @@
-// The account button panel. Stand-in: nothing without the panel, which the game UI builds.
+// The account button panel. Stand-in: its login button opens the login panel behind the overlay; the
+// panel itself comes with the game UI.
 #pragma once
+
+#include "engine/ui/Views.h"
+#include "ui/ModalOverlay.h"
 
 namespace TamselPuzzle {
 
 class NetAccountButtonPanel {
   public:
-    // Opens the login as the account button does; nothing without the panel.
-    static void OnLoginButton() { ++LoginButtonCount; }
-    // Calls so far (stand-in; tests read it).
-    static inline int LoginButtonCount = 0;
+    static constexpr const char* kLoginPanel = "Network Login Panel";
+    static void OnLoginButton() {
+        ModalOverlay::EnableBlocking();
+        engine::Views::Show("General", kLoginPanel, false);
+    }
 };
 
 }  // namespace TamselPuzzle
