@@ -30,7 +30,8 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         } else if (a == "--scene" && i + 1 < argc) {
             out.scene = argv[++i];
         } else {
-            engine::Log::Error("unknown option '" + a + "'; options: --headless, --frames N, --data-dir DIR, --scene NAME");
+            engine::Log::Error("unknown option '" + a +
+                               "'; options: --headless, --frames N, --data-dir DIR, --scene NAME");
             return false;
         }
     }

@@ -1,8 +1,8 @@
 // The context pop-up. Stand-in: keeps its target; the context views come with the editor.
 #pragma once
 
-#include "editor/ContextType.h"
 #include <string>
+#include "editor/ContextType.h"
 
 #include "engine/core/Log.h"
 
@@ -24,7 +24,7 @@ class ContextPopup {
         engine::Log::Debug(instant ? "ContextPopup.HideAll instant" : "ContextPopup.HideAll");
     }
 
-    // [sceneui] Whether it took a context button's name; without the pop-up it takes none.
+    // Whether it took a context button's name; without the pop-up it takes none.
     static bool CheckEvent(const std::string& name) {
         engine::Log::Debug("ContextPopup.CheckEvent(" + name + ")");
         return false;

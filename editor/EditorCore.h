@@ -15,7 +15,7 @@ class EditorCore : public engine::Component {
     static inline EditorCore* Inst = nullptr;
     // The editor is test-running its map: objects from the map file are then as fixed as in a level.
     static bool TestMode;
-    // [sceneui] The current interaction state.
+    // The current interaction state.
     static inline EditorState State = EditorState::Select;
 
     // A new scene: fresh undo history, speed back to its normal step.
@@ -32,7 +32,7 @@ class EditorCore : public engine::Component {
     static void EnterTestMode() { TestMode = true; }
     static void ExitTestMode() { TestMode = false; }
 
-    // [sceneui] State query and the UI coordinator's calls (logged).
+    // State query and the UI coordinator's calls (logged).
     static bool IsInState(EditorState state) { return State == state; }
     static void Undo();
     static void Redo();

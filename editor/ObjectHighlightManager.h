@@ -17,8 +17,10 @@ class ObjectHighlightManager {
     static bool IsInSelection(const engine::GameObject* highlightObject);
     static void ClearSelection();
 
-    // [sceneui] Context outline and hover highlight switches (logged; drawing comes later).
-    static void ContextCleanSelection() { engine::Log::Debug("ObjectHighlightManager.ContextCleanSelection"); }
+    // Context outline and hover highlight switches (logged; drawing comes later).
+    static void ContextCleanSelection() {
+        engine::Log::Debug("ObjectHighlightManager.ContextCleanSelection");
+    }
     static void EnableMouseHoverHighlight() {
         engine::Log::Debug("ObjectHighlightManager.EnableMouseHoverHighlight");
     }

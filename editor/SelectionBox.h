@@ -9,7 +9,7 @@ class SelectionBox {
   public:
     static void ExitSelection() { engine::Log::Debug("SelectionBox.ExitSelection"); }
     static void OnMoving() { engine::Log::Debug("SelectionBox.OnMoving"); }
-    // [sceneui] The selection's rotate and remove buttons.
+    // The selection's rotate and remove buttons.
     static void RotateCw() { engine::Log::Debug("SelectionBox.RotateCw"); }
     static void RotateCcw() { engine::Log::Debug("SelectionBox.RotateCcw"); }
     static void RemoveSelected() { engine::Log::Debug("SelectionBox.RemoveSelected"); }

@@ -2,23 +2,13 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class LayerManagerUI {
+class LayerManagerUI : public GeneralViewPanel<LayerManagerUI> {
   public:
     static constexpr const char* kViewName = "Layer Manager Panel";
-
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
-    static bool IsVisible() { return engine::Views::IsVisible("General", kViewName); }
 };
 
 }  // namespace TamselPuzzle

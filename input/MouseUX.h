@@ -2,8 +2,8 @@
 // flow's commands call; the state machine comes later.
 #pragma once
 
-#include "editor/ContextType.h"
 #include <string>
+#include "editor/ContextType.h"
 
 #include "engine/core/Log.h"
 
@@ -42,7 +42,7 @@ class MouseUX {
         engine::Log::Debug("MouseUX.ShowContext");
     }
 
-    // [sceneui] Whether it took a tool button's name; without the state machine it takes none.
+    // Whether it took a tool button's name; without the state machine it takes none.
     static bool CheckToolEvent(const std::string& eventName) {
         engine::Log::Debug("MouseUX.CheckToolEvent(" + eventName + ")");
         return false;

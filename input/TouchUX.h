@@ -21,7 +21,7 @@ class TouchUX {
     static inline int ResetCameraCount = 0;
     static inline int DisableCount = 0;
 
-    // [sceneui] Whether it took a tool button's name; without the state machine it takes none.
+    // Whether it took a tool button's name; without the state machine it takes none.
     static bool CheckToolEvent(const std::string& eventName) {
         engine::Log::Debug("TouchUX.CheckToolEvent(" + eventName + ")");
         return false;

@@ -31,8 +31,8 @@
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
 #include "ui/AutomatonPanel.h"
-#include "ui/SceneViews.h"
 #include "ui/ScenePopupPanel.h"
+#include "ui/SceneViews.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
@@ -73,12 +73,12 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
     AutomatonSystem::RegisterCommands();
     NCM::RegisterCommands();
-    engine::SceneManager::RegisterBuilder(PlatformManager::GetTitleSceneName(), [withAudioDevice](engine::Scene& s) {
-        BuildTitleScene(s, withAudioDevice);
-    });
-    engine::SceneManager::RegisterBuilder(PlatformManager::GetGameSceneName(), [withAudioDevice](engine::Scene& s) {
-        BuildGameScene(s, withAudioDevice, UiTypeForBuild());
-    });
+    engine::SceneManager::RegisterBuilder(
+        PlatformManager::GetTitleSceneName(),
+        [withAudioDevice](engine::Scene& s) { BuildTitleScene(s, withAudioDevice); });
+    engine::SceneManager::RegisterBuilder(
+        PlatformManager::GetGameSceneName(),
+        [withAudioDevice](engine::Scene& s) { BuildGameScene(s, withAudioDevice, UiTypeForBuild()); });
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
@@ -144,7 +144,11 @@ EditorUIType SceneBuilders::UiTypeForBuild() {
     return phone ? EditorUIType::Touch : EditorUIType::Mouse;
 }
 
-std::string SceneBuilders::TitleGraphPath() { return (engine::Paths::AssetsDir() / "graphs" / "title.json").string(); }
-std::string SceneBuilders::GameGraphPath() { return (engine::Paths::AssetsDir() / "graphs" / "game.json").string(); }
+std::string SceneBuilders::TitleGraphPath() {
+    return (engine::Paths::AssetsDir() / "graphs" / "title.json").string();
+}
+std::string SceneBuilders::GameGraphPath() {
+    return (engine::Paths::AssetsDir() / "graphs" / "game.json").string();
+}
 
 }  // namespace TamselPuzzle

@@ -979,7 +979,9 @@ std::vector<std::string> SystemTool::_listMapNames(bool logSkipped) {
     return names;
 }
 
-void SystemTool::UpdateList() { _mapFileList = _listMapNames(false); }
+void SystemTool::UpdateList() {
+    _mapFileList = _listMapNames(false);
+}
 
 bool SystemTool::DeleteMap(const std::string& mapName) {
     if (!IsValidFilename(mapName)) {

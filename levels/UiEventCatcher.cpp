@@ -13,7 +13,8 @@ const void* gHolder = nullptr;
 std::string gHolderName;
 }  // namespace
 
-void Take(const void* owner, const std::string& ownerName, std::function<void(const engine::UiEvent&)> deliver) {
+void Take(const void* owner, const std::string& ownerName,
+          std::function<void(const engine::UiEvent&)> deliver) {
     if (gHolder && gHolder != owner)
         engine::Log::Warning("[UiEventCatcher] " + ownerName + " takes the UI events from " + gHolderName);
     gHolder = owner;
@@ -28,7 +29,9 @@ void Release(const void* owner) {
     engine::UiEvents::ClearRelay();
 }
 
-const void* Holder() { return gHolder; }
+const void* Holder() {
+    return gHolder;
+}
 }  // namespace UiRelayQueue
 
 void UiEventCatcher::OnUIButtonMessage(const UIButtonMessage& message) {
@@ -49,7 +52,7 @@ void UiEventCatcher::DispatchEvent(const std::string& eventValue) {
 void UiEventCatcher::OnEnable() {
     if (!dispatchButtonClicks && !dispatchGameEvents) return;
     listening_ = true;
-    UiRelayQueue::Take(this, TypeName(), [this](const engine::UiEvent& e) { DispatchEventAtEndOfFrame(e.name); });
+    UiRelayQueue::Take(this, TypeName(), [this](const engine::UiEvent& e) { _deliver(e); });
     if (debugMode) engine::Log::Info("[UiEventCatcher] " + TypeName() + " starts listening");
 }
 

@@ -49,6 +49,8 @@ class UiEventCatcher : public engine::Component {
   protected:
     // Runs at the end of the frame in which the value was dispatched.
     virtual void DispatchEventAtEndOfFrame(const std::string& eventValue);
+    // What the UI queue hands over at the end of the frame: the name, with the argument some events carry.
+    virtual void _deliver(const engine::UiEvent& event) { DispatchEventAtEndOfFrame(event.name); }
 
   private:
     bool listening_ = false;
@@ -57,7 +59,8 @@ class UiEventCatcher : public engine::Component {
 // The scene's one listener of the UI queue, shared by the relay kinds: Take hands the queue to owner
 // (replacing another with a warning), Release gives it up only when owner still holds it.
 namespace UiRelayQueue {
-void Take(const void* owner, const std::string& ownerName, std::function<void(const engine::UiEvent&)> deliver);
+void Take(const void* owner, const std::string& ownerName,
+          std::function<void(const engine::UiEvent&)> deliver);
 void Release(const void* owner);
 const void* Holder();
 }  // namespace UiRelayQueue

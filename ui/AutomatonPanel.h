@@ -5,14 +5,16 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "levels/TimeScaleManager.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Views.h"
+#include "levels/TimeScaleManager.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class AutomatonPanel : public engine::Component {
+class AutomatonPanel : public engine::Component, public GeneralViewPanel<AutomatonPanel> {
   public:
+    static constexpr const char* kViewName = "Play Bar";
     enum class Look { Reset, Running, Paused };
 
     static inline AutomatonPanel* _inst = nullptr;
@@ -35,18 +37,10 @@ class AutomatonPanel : public engine::Component {
         if (_inst) _inst->speedIndex = TimeScaleManager::TimeIndex;
     }
 
-    // [sceneui] Its view "Play Bar" and the clock icon (logged).
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", "Play Bar", instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", "Play Bar", instant);
-        return true;
-    }
+    // The clock icon (logged).
     static void UpdateTimeClockIcon(bool forceStop) {
-        engine::Log::Debug(std::string("AutomatonPanel.UpdateTimeClockIcon(") + (forceStop ? "true" : "false") +
-                           ")");
+        engine::Log::Debug(std::string("AutomatonPanel.UpdateTimeClockIcon(") +
+                           (forceStop ? "true" : "false") + ")");
     }
 
     Look look = Look::Reset;

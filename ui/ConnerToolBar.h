@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class ConnerToolBar {
+class ConnerToolBar : public GeneralViewPanel<ConnerToolBar> {
   public:
     // Refreshes the run-passed buttons; nothing without the bar.
     static void UpdateRunPassButtons() { ++UpdateCount; }
@@ -19,19 +19,13 @@ class ConnerToolBar {
     static inline int UpdateCount = 0;
     static inline int MuteButtonShownCount = 0;
 
-    // [sceneui] Its view "Conner Panel" and the UI coordinator's calls; each logs its name.
+    // Its view "Conner Panel" and the UI coordinator's calls; each logs its name.
     static constexpr const char* kViewName = "Conner Panel";
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
     static void ShowEditorOnlyUI() { engine::Log::Debug("ConnerToolBar.ShowEditorOnlyUI"); }
     static void ShowLevelOnlyUI() { engine::Log::Debug("ConnerToolBar.ShowLevelOnlyUI"); }
-    static void UpdateTestModeSwitchButton() { engine::Log::Debug("ConnerToolBar.UpdateTestModeSwitchButton"); }
+    static void UpdateTestModeSwitchButton() {
+        engine::Log::Debug("ConnerToolBar.UpdateTestModeSwitchButton");
+    }
     static void ConnerButtons_Hide() { engine::Log::Debug("ConnerToolBar.ConnerButtons_Hide"); }
     static void ConnerButtons_Show() { engine::Log::Debug("ConnerToolBar.ConnerButtons_Show"); }
     static void MuteButton_Switch_Invisible() {

@@ -3,23 +3,13 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class Handbook {
+class Handbook : public GeneralViewPanel<Handbook> {
   public:
     static constexpr const char* kViewName = "Handbook";
-
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
-    static bool IsVisible() { return engine::Views::IsVisible("General", kViewName); }
 
     static void UpdateRedDot() { engine::Log::Debug("Handbook.UpdateRedDot"); }
 };

@@ -25,7 +25,7 @@ class MainToolPanel {
         engine::Log::Debug("MainToolPanel.UpdateToggleVisibleWithLevel");
     }
 
-    // [sceneui] The two tool panel views and the UI coordinator's refreshes; each logs its name.
+    // The two tool panel views and the UI coordinator's refreshes; each logs its name.
     static bool HideView_Mouse(bool instant) {
         engine::Views::Hide("General", "Main Tool Bar", instant);
         return true;

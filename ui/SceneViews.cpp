@@ -22,7 +22,8 @@ void SceneViews::RegisterAll() {
     for (std::string_view name : {NCM::kLevelTitleView, NCM::kEditorRecommendPanel, NCM::kStoryBook,
                                   MainSystemToolBar::kManualHintView})
         fresh(DZCatalog::General, name);
-    for (std::string_view name : {NCM::kTitleLevelList, NCM::kTitleMainMenu}) fresh(NCM::kTitleCategory, name);
+    for (std::string_view name : {NCM::kTitleLevelList, NCM::kTitleMainMenu})
+        fresh(NCM::kTitleCategory, name);
     fresh(WaitPanel::kCategory, WaitPanel::kViewName);
 }
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class ScratchBoard {
+class ScratchBoard : public GeneralViewPanel<ScratchBoard> {
   public:
     // Clears every sheet; nothing without the board.
     static void CleanAll() {
@@ -16,17 +16,7 @@ class ScratchBoard {
     // Calls so far (stand-in; tests read it).
     static inline int CleanAllCount = 0;
 
-    // [sceneui] Its view "Scratch Board".
     static constexpr const char* kViewName = "Scratch Board";
-    static bool IsVisible() { return engine::Views::IsVisible("General", kViewName); }
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
 };
 
 }  // namespace TamselPuzzle

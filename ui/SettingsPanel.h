@@ -2,23 +2,13 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class SettingsPanel {
+class SettingsPanel : public GeneralViewPanel<SettingsPanel> {
   public:
     static constexpr const char* kViewName = "Setting Panel";
-
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
-    static bool IsVisible() { return engine::Views::IsVisible("General", kViewName); }
 };
 
 }  // namespace TamselPuzzle

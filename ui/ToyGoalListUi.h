@@ -7,11 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class ToyGoalListUi : public engine::Component {
+class ToyGoalListUi : public engine::Component, public GeneralViewPanel<ToyGoalListUi> {
   public:
+    static constexpr const char* kViewName = "Goal List";
     static constexpr int PanelCount = 5;
 
     static inline ToyGoalListUi* _inst = nullptr;
@@ -30,15 +32,7 @@ class ToyGoalListUi : public engine::Component {
     static void SetRunningModeOn();
     static void SetRunningModeOff();
 
-    // [sceneui] Its view "Goal List" and the add-goal buttons (logged).
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", "Goal List", instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", "Goal List", instant);
-        return true;
-    }
+    // The add-goal buttons (logged).
     static void HideAddGoalButton() { engine::Log::Debug("ToyGoalListUi.HideAddGoalButton"); }
     static void UpdateUIState() { engine::Log::Debug("ToyGoalListUi.UpdateUIState"); }
 

@@ -18,7 +18,7 @@ class ToyMakerManager : public engine::Component {
     // The chosen target count, 1 to 9.
     static inline int CurrentNumber = 1;
 
-    // [sceneui] The toy maker's confirm and close buttons; the view comes with the game UI (logged).
+    // The toy maker's confirm and close buttons; the view comes with the game UI (logged).
     static void OnToyMakerConfirmed() { engine::Log::Debug("ToyMakerManager.OnToyMakerConfirmed"); }
     static void OnToyMakerClosed() { engine::Log::Debug("ToyMakerManager.OnToyMakerClosed"); }
 

@@ -27,7 +27,7 @@ class UploadPanel {
     }
     static void HideView(bool instantAction) { engine::Views::Hide("General", kViewName, instantAction); }
 
-    // [sceneui] The cancel button: logs and hides the panel.
+    // The cancel button: logs and hides the panel.
     static void OnCancelUploadButton() {
         engine::Log::Debug("UploadPanel.OnCancelUploadButton");
         HideView(false);

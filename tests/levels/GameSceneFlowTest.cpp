@@ -131,7 +131,9 @@ TEST_F(GameSceneFlowTest, GoalReachedOpensTheFinishPanelOfTheModeAfterTheCapture
         EXPECT_TRUE(LevelManager::GetAutomatonPass());
         EXPECT_EQ(State(GameGraph()), "FinishPanel");
         EXPECT_EQ(SystemTool::IsLevelFinished("s_10020"), LevelManager::IsLevelMode());
-        if (!c.capture) EXPECT_EQ(LevelManager::FinishTime, 63);
+        if (!c.capture) {
+            EXPECT_EQ(LevelManager::FinishTime, 63);
+        }
 
         // "Next" leaves the panel.
         Click("FinishNext");
@@ -148,7 +150,8 @@ TEST_F(GameSceneFlowTest, LeavingThroughTheMenuGoesBackToTheTitleWhichReopensThe
         const char* titleState;
     };
     AddStoryMap("s_10020", SmallLevel("LEVEL/title"));
-    for (const Case c : {Case{LevelEditorMode::Editor, "MainMenu"}, Case{LevelEditorMode::Level, "BookOpen"}}) {
+    for (const Case c :
+         {Case{LevelEditorMode::Editor, "MainMenu"}, Case{LevelEditorMode::Level, "BookOpen"}}) {
         SCOPED_TRACE(c.titleState);
         StartGame(c.mode, "s_10020");
         Click("Scene Exit");
@@ -172,7 +175,8 @@ TEST_F(GameSceneFlowTest, OpeningALocalMapRebuildsTheFieldAndClearingItEmptiesIt
     ASSERT_TRUE(SystemTool::Open("Lake"));
     EXPECT_EQ(State(GameGraph()), "LoadMap1");
     ASSERT_TRUE(RunUntil(GameGraph, "Editing"));
-    for (const char* step : {"LoadMap2", "LoadMap3", "LoadMap4"}) EXPECT_TRUE(Entered(GameGraph(), step)) << step;
+    for (const char* step : {"LoadMap2", "LoadMap3", "LoadMap4"})
+        EXPECT_TRUE(Entered(GameGraph(), step)) << step;
     ASSERT_NE(Land::Inst->GetBlock({8, 0}), nullptr);
     EXPECT_TRUE(Land::Inst->GetBlock({8, 0})->Visible);
     EXPECT_EQ(SystemTool::Inst->currentSceneScreenshot, lake.ScreenShot);
@@ -215,7 +219,8 @@ TEST_F(GameSceneFlowTest, SettlingStepsAfterALoadDependOnTheMode) {
         bool goalsCleared;
     };
     AddStoryMap("s_10020", SmallLevel("LEVEL/title"));
-    for (const Case c : {Case{LevelEditorMode::Editor, true, true}, Case{LevelEditorMode::Level, false, false}}) {
+    for (const Case c :
+         {Case{LevelEditorMode::Editor, true, true}, Case{LevelEditorMode::Level, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         StartGame(c.mode, "s_10020");
         const int cleared = ScratchBoard::CleanAllCount;
@@ -260,9 +265,12 @@ TEST_F(GameSceneFlowTest, KeySequenceUnlocksOverASlidingWindow) {
     // Through the keyboard, one key per frame.
     keys->_currentSeq.clear();
     GameGraph()->ClearEnteredStates();
-    const std::map<K, KeyCode> keyOf = {{K::Up, KeyCode::UpArrow},       {K::Down, KeyCode::DownArrow},
-                                        {K::Left, KeyCode::LeftArrow},   {K::Right, KeyCode::RightArrow},
-                                        {K::A, KeyCode::A},              {K::B, KeyCode::B}};
+    const std::map<K, KeyCode> keyOf = {{K::Up, KeyCode::UpArrow},
+                                        {K::Down, KeyCode::DownArrow},
+                                        {K::Left, KeyCode::LeftArrow},
+                                        {K::Right, KeyCode::RightArrow},
+                                        {K::A, KeyCode::A},
+                                        {K::B, KeyCode::B}};
     for (K k : code) {
         ControlManager::PressKeyNextFrame(keyOf.at(k));
         Frames(1);

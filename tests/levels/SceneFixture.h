@@ -35,8 +35,9 @@ class SceneTest : public EngineTest {
 
     void SetUp() override {
         EngineTest::SetUp();
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("tp_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir =
+            std::filesystem::temp_directory_path() /
+            ("tp_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dataDir);
         engine::Paths::SetDataDir(dataDir);
         LevelManager::Mode = LevelEditorMode::Editor;
@@ -66,7 +67,9 @@ class SceneTest : public EngineTest {
     }
     static engine::FsmRunner* GameGraph() { return Graph("Game Scene"); }
     static engine::FsmRunner* TitleGraph() { return Graph("Title Scene"); }
-    static std::string State(engine::FsmRunner* graph) { return graph ? graph->CurrentState() : "(no graph)"; }
+    static std::string State(engine::FsmRunner* graph) {
+        return graph ? graph->CurrentState() : "(no graph)";
+    }
 
     // Runs frames until the graph is in `state` (at most `limit` frames); true when it got there.
     bool RunUntil(engine::FsmRunner* (*graph)(), const std::string& state, int limit = 900) {
@@ -93,7 +96,9 @@ class SceneTest : public EngineTest {
         ASSERT_TRUE(RunUntil(GameGraph, "Editing")) << State(GameGraph());
     }
     // The UI reports a click; it is handled at the end of the frame.
-    static void Click(const std::string& name, const std::string& arg = "") { engine::UiEvents::Send(name, arg); }
+    static void Click(const std::string& name, const std::string& arg = "") {
+        engine::UiEvents::Send(name, arg);
+    }
 
     // A small story level: three blocks in a row.
     static GameSaveData SmallLevel(const std::string& title) {

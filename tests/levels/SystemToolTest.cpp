@@ -363,7 +363,8 @@ TEST_F(StorageTest, DeletingTheSelectedMapRemovesItsFilesAndTitleAndNothingOutsi
     SystemTool::CurrentMapName = "B";
 
     MainMenuMap::ConfirmDeleteMap();
-    for (const char* gone : {"PlayerMaps/B.bytes", "PlayerMaps/B.bytes.sgpmeta", "PlayerMapsScreenShots/B.jpg"})
+    for (const char* gone :
+         {"PlayerMaps/B.bytes", "PlayerMaps/B.bytes.sgpmeta", "PlayerMapsScreenShots/B.jpg"})
         EXPECT_FALSE(fs::exists(dataDir / gone)) << gone;
     EXPECT_EQ(menu->files, std::vector<std::string>{"A"});
     EXPECT_EQ(menu->selectedMap, "A");
@@ -376,7 +377,8 @@ TEST_F(StorageTest, DeletingTheSelectedMapRemovesItsFilesAndTitleAndNothingOutsi
     EXPECT_EQ(SystemTool::CheckAndGetTitle("B", loaded, false), "Another B");
 
     SystemTool::SaveSettings();
-    for (const char* name : {"../settings.SGP", "..", "", "Nowhere"}) EXPECT_FALSE(SystemTool::DeleteMap(name)) << name;
+    for (const char* name : {"../settings.SGP", "..", "", "Nowhere"})
+        EXPECT_FALSE(SystemTool::DeleteMap(name)) << name;
     EXPECT_TRUE(fs::exists(dataDir / "settings.SGP"));
     EXPECT_TRUE(fs::exists(dataDir / "PlayerMaps" / "A.bytes"));
 }

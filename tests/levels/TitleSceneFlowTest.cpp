@@ -43,10 +43,21 @@ TEST_F(TitleSceneFlowTest, ChoosingWhatToPlaySetsTheModeAndLevelAndLoadsTheGameS
     };
     const Case cases[] = {
         {"story book", {{"SelectMap", "s_10020"}}, LevelEditorMode::Level, false, "s_10020"},
-        {"local map", {{"Main Menu Free Play", ""}, {"free play", "My Map"}}, LevelEditorMode::Free, false, "My Map"},
+        {"local map",
+         {{"Main Menu Free Play", ""}, {"free play", "My Map"}},
+         LevelEditorMode::Free,
+         false,
+         "My Map"},
         // The cloud map keeps the name of the level played before.
-        {"cloud map", {{"Main Menu Free Play", ""}, {"cloud mode", ""}}, LevelEditorMode::Free, true, "My Map"},
-        {"editor", {{"Main Menu Editor", ""}, {"Editor Recommand Confirm", ""}}, LevelEditorMode::Editor, false,
+        {"cloud map",
+         {{"Main Menu Free Play", ""}, {"cloud mode", ""}},
+         LevelEditorMode::Free,
+         true,
+         "My Map"},
+        {"editor",
+         {{"Main Menu Editor", ""}, {"Editor Recommand Confirm", ""}},
+         LevelEditorMode::Editor,
+         false,
          "My Map"},
     };
     AddStoryMap("s_10020", SmallLevel("LEVEL/title"));
@@ -99,8 +110,9 @@ TEST_F(TitleSceneFlowTest, BackKeyWithNothingOpenGoesBackInTheBookAndQuitsOnlyOn
         bool quits;
     };
     // The quitting case last: a quit is not taken back.
-    for (const Case c : {Case{BuildTargetPlatform::Windows, false, false}, Case{BuildTargetPlatform::Android, true, false},
-                         Case{BuildTargetPlatform::Android, false, true}}) {
+    for (const Case c :
+         {Case{BuildTargetPlatform::Windows, false, false}, Case{BuildTargetPlatform::Android, true, false},
+          Case{BuildTargetPlatform::Android, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.platform) * 10 + c.bookOpen);
         PlatformManager::Inst->build.targetPlatform = c.platform;
         StoryBookManager::State = c.bookOpen ? StoryBookState::Chapter : StoryBookState::Closed;
@@ -143,11 +155,16 @@ TEST_F(TitleSceneFlowTest, LoginPromptOnlyAtTheFirstEntryWhenTheBuildAsksAndNobo
 }
 
 TEST_F(TitleSceneFlowTest, StoryIndexKeepsTheFirstLevelOfARepeatedMapName) {
+    auto level = [](const char* mapName, const char* title) {
+        LevelData l;
+        l.mapName = mapName;
+        l.mapTitle = title;
+        return l;
+    };
     StoryDataManager& story = *StoryDataManager::Inst;
     story.storyData.chapters.assign(2, {});
-    story.storyData.chapters[0].levels = {{.mapName = "s_1", .mapTitle = "first"}};
-    story.storyData.chapters[1].levels = {{.mapName = "s_2", .mapTitle = "other"},
-                                          {.mapName = "s_1", .mapTitle = "again"}};
+    story.storyData.chapters[0].levels = {level("s_1", "first")};
+    story.storyData.chapters[1].levels = {level("s_2", "other"), level("s_1", "again")};
     story.BuildLevelDataDict();
     ASSERT_EQ(StoryDataManager::LevelDataDict.size(), 2u);
     EXPECT_EQ(StoryDataManager::LevelDataDict.at("s_1").mapTitle, "first");

@@ -41,9 +41,7 @@ class UiCoordinationTest : public SceneTest {
         for (const engine::ViewCall& call : engine::Views::Calls()) n += call.name == view;
         return n;
     }
-    static void Back() {
-        ControlManager::PressKeyNextFrame(KeyCode::Escape);
-    }
+    static void Back() { ControlManager::PressKeyNextFrame(KeyCode::Escape); }
 };
 
 TEST_F(UiCoordinationTest, ClicksAreHandledAtTheEndOfTheFrameOncePerClick) {
@@ -90,8 +88,12 @@ TEST_F(UiCoordinationTest, ButtonNamesReachTheirPanels) {
         SCOPED_TRACE(c.event);
         Click(c.event);
         Frames(1);
-        if (!c.shown.empty()) EXPECT_TRUE(DZView::IsVisible(c.shown));
-        if (!c.hidden.empty()) EXPECT_FALSE(DZView::IsVisible(c.hidden));
+        if (!c.shown.empty()) {
+            EXPECT_TRUE(DZView::IsVisible(c.shown));
+        }
+        if (!c.hidden.empty()) {
+            EXPECT_FALSE(DZView::IsVisible(c.hidden));
+        }
         EXPECT_EQ(ModalOverlay::Blocking, c.blocking);
     }
     EXPECT_TRUE(std::filesystem::exists(dataDir / "settings.SGP"));
@@ -102,7 +104,8 @@ TEST_F(UiCoordinationTest, ButtonNamesReachTheirPanels) {
 
     // Names nobody takes change nothing.
     engine::Views::ClearCalls();
-    for (const char* ignored : {"Unnamed", "Res Count Button", "Close PopUp Panel", "no such button"}) Click(ignored);
+    for (const char* ignored : {"Unnamed", "Res Count Button", "Close PopUp Panel", "no such button"})
+        Click(ignored);
     Frames(1);
     EXPECT_TRUE(engine::Views::Calls().empty());
 }
@@ -209,8 +212,10 @@ TEST_F(UiCoordinationTest, CommonMessagesReplaceEachOtherAndNamedOnesStackBelow)
     MessageManager::PopMessage("Msg_Saved", 0.f, 0.f, 2.f);
     MessageManager::PopMessage("Msg_Saved", 0.f, 0.f, 2.f);
     ASSERT_EQ(messages._stack.size(), 3u);
-    EXPECT_GT(messages._stack[0]->transform()->localPosition().y, messages._stack[1]->transform()->localPosition().y);
-    EXPECT_GT(messages._stack[1]->transform()->localPosition().y, messages._stack[2]->transform()->localPosition().y);
+    EXPECT_GT(messages._stack[0]->transform()->localPosition().y,
+              messages._stack[1]->transform()->localPosition().y);
+    EXPECT_GT(messages._stack[1]->transform()->localPosition().y,
+              messages._stack[2]->transform()->localPosition().y);
 
     // Anchored on a block a quarter up the middle of the view.
     engine::Camera* camera = GameSceneLocal::Inst->MainCamera;
@@ -259,7 +264,8 @@ TEST_F(StateGraphRelayTest, NamesAndArgumentsReachTheGraphAtTheEndOfTheFrame) {
     auto* owner = engine::GameObject::Create("Title Scene");
     auto* graph = owner->AddComponent<engine::FsmRunner>();
     auto loaded = engine::FsmGraph::Parse(
-        R"({ "start": "Idle", "states": { "Idle": { "on": { "free play": "Play" } }, "Play": {} } })", "relay");
+        R"({ "start": "Idle", "states": { "Idle": { "on": { "free play": "Play" } }, "Play": {} } })",
+        "relay");
     ASSERT_TRUE(loaded) << loaded.error;
     graph->SetGraph(loaded.graph);
     auto* relay = owner->AddComponent<UiToStateGraphRelay>();
