@@ -132,6 +132,8 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     local->SceneHook = sceneHook->transform();
     local->MainCamera = camera;
     AddGraph(flow, GameGraphPath());
+    // UI names also reach the scene graph itself.
+    flow->AddComponent<UiToStateGraphRelay>();
     flow->AddComponent<GameSceneManager>();
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);

@@ -1,7 +1,8 @@
-// The base UI relay and the scene's one listener of the UI queue.
+// The base UI relay and the listeners of the UI queue.
 #include "levels/UiEventCatcher.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -9,28 +10,37 @@ namespace TamselPuzzle {
 
 namespace UiRelayQueue {
 namespace {
-const void* gHolder = nullptr;
-std::string gHolderName;
+struct Listener {
+    const void* owner;
+    std::function<void(const engine::UiEvent&)> deliver;
+};
+std::vector<Listener> gListeners;
+
+void DeliverToAll(const engine::UiEvent& event) {
+    // A listener may start or stop listening while it handles the event.
+    const std::vector<Listener> listeners = gListeners;
+    for (const Listener& l : listeners) l.deliver(event);
+}
 }  // namespace
 
-void Take(const void* owner, const std::string& ownerName,
-          std::function<void(const engine::UiEvent&)> deliver) {
-    if (gHolder && gHolder != owner)
-        engine::Log::Warning("[UiEventCatcher] " + ownerName + " takes the UI events from " + gHolderName);
-    gHolder = owner;
-    gHolderName = ownerName;
-    engine::UiEvents::SetRelay(std::move(deliver));
+void Take(const void* owner, std::function<void(const engine::UiEvent&)> deliver) {
+    for (Listener& l : gListeners) {
+        if (l.owner != owner) continue;
+        l.deliver = std::move(deliver);
+        return;
+    }
+    gListeners.push_back({owner, std::move(deliver)});
+    // The queue's relay is reset with each engine.
+    engine::UiEvents::SetRelay(&DeliverToAll);
 }
 
 void Release(const void* owner) {
-    if (gHolder != owner) return;
-    gHolder = nullptr;
-    gHolderName.clear();
-    engine::UiEvents::ClearRelay();
+    std::erase_if(gListeners, [owner](const Listener& l) { return l.owner == owner; });
+    if (gListeners.empty()) engine::UiEvents::ClearRelay();
 }
 
-const void* Holder() {
-    return gHolder;
+std::size_t ListenerCount() {
+    return gListeners.size();
 }
 }  // namespace UiRelayQueue
 
@@ -52,7 +62,7 @@ void UiEventCatcher::DispatchEvent(const std::string& eventValue) {
 void UiEventCatcher::OnEnable() {
     if (!dispatchButtonClicks && !dispatchGameEvents) return;
     listening_ = true;
-    UiRelayQueue::Take(this, TypeName(), [this](const engine::UiEvent& e) { _deliver(e); });
+    UiRelayQueue::Take(this, [this](const engine::UiEvent& e) { _deliver(e); });
     if (debugMode) engine::Log::Info("[UiEventCatcher] " + TypeName() + " starts listening");
 }
 

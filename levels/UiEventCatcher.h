@@ -1,13 +1,13 @@
 // Turns UI button clicks and UI game events into calls made at the end of the frame, outside the UI
 // layer's own click handling. The UI layer's queue (engine::UiEvents) holds the names until the end of the
-// frame and hands them to the scene's one listening relay; subclasses say what a delivered name does.
+// frame and hands each of them to every listening relay; subclasses say what a delivered name does.
 //
 //   auto* relay = uiRoot->AddComponent<UiEventCenter>();   // listens while enabled
 //   relay->OnUIButtonMessage({"Edit Play Run", UIButtonBehaviour::Click});
 //   // ... at the end of the frame: EditorUIManager::CheckButtonEvent("Edit Play Run")
 //
 // A relay listens while it is enabled and one of dispatchButtonClicks / dispatchGameEvents is set; the
-// latest relay to start listening takes the queue (a warning names the one it replaced).
+// relays receive each name in the order they started listening.
 #pragma once
 
 #include <functional>
@@ -56,13 +56,12 @@ class UiEventCatcher : public engine::Component {
     bool listening_ = false;
 };
 
-// The scene's one listener of the UI queue, shared by the relay kinds: Take hands the queue to owner
-// (replacing another with a warning), Release gives it up only when owner still holds it.
+// The listeners of the UI queue, shared by the relay kinds: Take adds owner (or replaces its delivery),
+// Release removes it.
 namespace UiRelayQueue {
-void Take(const void* owner, const std::string& ownerName,
-          std::function<void(const engine::UiEvent&)> deliver);
+void Take(const void* owner, std::function<void(const engine::UiEvent&)> deliver);
 void Release(const void* owner);
-const void* Holder();
+std::size_t ListenerCount();
 }  // namespace UiRelayQueue
 
 }  // namespace TamselPuzzle

@@ -66,6 +66,15 @@ TEST_F(UiCoordinationTest, ClicksAreHandledAtTheEndOfTheFrameOncePerClick) {
     EXPECT_EQ(CallsOf(DZView::ScratchBoard), 2);
 }
 
+TEST_F(UiCoordinationTest, EveryRelayOfTheSceneHearsEveryName) {
+    Click("Help");
+    Click("UnlockNextLevelBySecretCode");
+    Frames(1);
+    // The coordinator took the first, the scene graph's relay the second.
+    EXPECT_TRUE(DZView::IsVisible(DZView::Handbook));
+    EXPECT_TRUE(Entered(GameGraph(), "SecretCode"));
+}
+
 TEST_F(UiCoordinationTest, ButtonNamesReachTheirPanels) {
     struct Case {
         const char* event;
