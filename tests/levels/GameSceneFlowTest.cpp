@@ -135,12 +135,15 @@ TEST_F(GameSceneFlowTest, GoalReachedOpensTheFinishPanelOfTheModeAfterTheCapture
             EXPECT_EQ(LevelManager::FinishTime, 63);
         }
 
-        // "Next" leaves the panel.
+        // "Next" leaves the panel: back to editing in the editor, to the title from a level.
         Click("FinishNext");
         Frames(1);
         EXPECT_FALSE(DZView::IsVisible(c.panel));
-        EXPECT_TRUE(Entered(GameGraph(), "Exit1"));
-        ASSERT_TRUE(RunUntilScene(kTitle));
+        const bool editor = LevelManager::IsEditorMode();
+        EXPECT_EQ(Entered(GameGraph(), "Exit1"), !editor);
+        if (!editor) {
+            ASSERT_TRUE(RunUntilScene(kTitle));
+        }
     }
 }
 
