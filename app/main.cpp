@@ -5,15 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "engine/backend/AudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Paths.h"
-#include "levels/AudioManager.h"
-#include "levels/Global.h"
+#include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
 
 namespace {
@@ -21,6 +18,7 @@ struct Options {
     bool headless = false;
     int frames = -1;
     std::string dataDir;
+    std::string scene = TamselPuzzle::PlatformManager::GetTitleSceneName();
 };
 
 constexpr float kFixedFrame = 1.f / 60.f;
@@ -49,8 +47,11 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.frames = std::atoi(argv[++i]);
         } else if (a == "--data-dir" && i + 1 < argc) {
             out.dataDir = argv[++i];
+        } else if (a == "--scene" && i + 1 < argc) {
+            out.scene = argv[++i];
         } else {
-            engine::Log::Error("unknown option '" + a + "'; options: --headless, --frames N, --data-dir DIR");
+            engine::Log::Error("unknown option '" + a +
+                               "'; options: --headless, --frames N, --data-dir DIR, --scene NAME");
             return false;
         }
     }
@@ -66,15 +67,13 @@ int main(int argc, char** argv) {
     config.headless = opt.headless;
     config.windowTitle = "Tamsel Puzzle";
     engine::Engine eng(config);
-    // The scene services every scene has: settings assets, platform build settings, audio.
     const bool withWindow = !eng.config().headless;  // the SDL audio device comes with the window
-    engine::SceneManager::RegisterBuilder("Title", [withWindow](engine::Scene&) {
-        auto* root = engine::GameObject::Create("SceneServices");
-        root->AddComponent<TamselPuzzle::Global>()->LoadAssets();
-        root->AddComponent<TamselPuzzle::PlatformManager>()->LoadBuildSettings();
-        root->AddComponent<TamselPuzzle::AudioManager>()->SetUp(engine::AudioDevice::Create(withWindow));
-    });
-    engine::SceneManager::LoadNow("Title");
+    TamselPuzzle::SceneBuilders::RegisterAll(withWindow);
+    if (!engine::SceneManager::HasBuilder(opt.scene)) {
+        engine::Log::Error("no scene '" + opt.scene + "'");
+        return 2;
+    }
+    engine::SceneManager::LoadNow(opt.scene);
     if (withWindow)
         RunRealTime(eng, opt.frames);
     else

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace TamselPuzzle {
@@ -15,6 +16,17 @@ class ObjectHighlightManager {
     static void SetInSelection(engine::GameObject* highlightObject, bool state);
     static bool IsInSelection(const engine::GameObject* highlightObject);
     static void ClearSelection();
+
+    // Context outline and hover highlight switches (logged; drawing comes later).
+    static void ContextCleanSelection() {
+        engine::Log::Debug("ObjectHighlightManager.ContextCleanSelection");
+    }
+    static void EnableMouseHoverHighlight() {
+        engine::Log::Debug("ObjectHighlightManager.EnableMouseHoverHighlight");
+    }
+    static void DisableMouseHoverHighlight() {
+        engine::Log::Debug("ObjectHighlightManager.DisableMouseHoverHighlight");
+    }
 
   private:
     static std::vector<engine::Ref<engine::GameObject>>& _selection();

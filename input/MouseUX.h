@@ -1,5 +1,15 @@
-// The desktop interaction. Stand-in: the pointer statics the world reads; the state machine comes later.
+// The desktop interaction. Stand-in: the pointer statics the world reads and the operations the scene
+// flow's commands call; the state machine comes later.
 #pragma once
+
+#include <string>
+#include "editor/ContextType.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace TamselPuzzle {
 
@@ -7,6 +17,40 @@ class MouseUX {
   public:
     // Frame number of the most recent left button press; 0 until the first press.
     static inline int LeftClickFrame = 0;
+
+    // Nothing without the interaction; each logs its name.
+    static void CancelToolMode() { engine::Log::Debug("MouseUX.CancelToolMode"); }
+    static void EnterIdleMode() { engine::Log::Debug("MouseUX.EnterIdleMode"); }
+    static void EnterContextMode(ContextType contextType) {
+        (void)contextType;
+        engine::Log::Debug("MouseUX.EnterContextMode");
+    }
+    static void ToolFirstClickOnBlock(engine::GameObject* selectedBlockObject, bool& applied,
+                                      bool& showContext) {
+        (void)selectedBlockObject;
+        applied = false;
+        showContext = false;
+    }
+    // Without the interaction no object opens a context.
+    static ContextType GetClickContextType(engine::GameObject* obj) {
+        (void)obj;
+        return ContextType::None;
+    }
+    static void ShowContext(engine::GameObject* selectedBlock, ContextType contextType) {
+        (void)selectedBlock;
+        (void)contextType;
+        engine::Log::Debug("MouseUX.ShowContext");
+    }
+
+    // Whether it took a tool button's name; without the state machine it takes none.
+    static bool CheckToolEvent(const std::string& eventName) {
+        engine::Log::Debug("MouseUX.CheckToolEvent(" + eventName + ")");
+        return false;
+    }
+    static void OnStartUx() { engine::Log::Debug("MouseUX.OnStartUx"); }
+    static void UIBreakToolMode() { engine::Log::Debug("MouseUX.UIBreakToolMode"); }
+    static void OnSceneReload() { engine::Log::Debug("MouseUX.OnSceneReload"); }
+    static void OnAutomatonPlay() { engine::Log::Debug("MouseUX.OnAutomatonPlay"); }
 };
 
 }  // namespace TamselPuzzle

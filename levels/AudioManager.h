@@ -76,11 +76,12 @@ class AudioManager : public engine::Component {
     static void PlaySoundAddToy();
     static void PlaySoundTrainRunning();
     static void StopSoundTrainRunning();
+    // One cue by name; with unlessPlaying, not while that cue plays.
+    static void Play(const char* cue, bool unlessPlaying);
 
   private:
     static float GetParameter(std::string_view name);
     static void SetParameter(std::string_view name, float db);
-    static void Play(const char* cue, bool unlessPlaying);
 };
 
 }  // namespace TamselPuzzle

@@ -2,22 +2,14 @@
 // score is only logged.
 #pragma once
 
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class CloudFinishPanel {
+class CloudFinishPanel : public GeneralViewPanel<CloudFinishPanel> {
   public:
     static constexpr const char* kViewName = "Cloud Finish Panel";
 
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
     static void UploadScore();
 };
 

@@ -2,22 +2,13 @@
 // services.
 #pragma once
 
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class CloudMainMenu {
+class CloudMainMenu : public GeneralViewPanel<CloudMainMenu> {
   public:
     static constexpr const char* kViewName = "Cloud Main Menu";
-
-    static bool ShowView(bool instant) {
-        engine::Views::Show("General", kViewName, instant);
-        return true;
-    }
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
 };
 
 }  // namespace TamselPuzzle

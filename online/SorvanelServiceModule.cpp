@@ -6,9 +6,11 @@
 
 namespace TamselPuzzle {
 
-void SorvanelServiceModule::UploadMapFile(const engine::Bytes&, const engine::Bytes&, const BasePostForm&,
+void SorvanelServiceModule::UploadMapFile(const engine::Bytes& mapBytes, const engine::Bytes& thumbnailBytes,
+                                          const BasePostForm& form,
                                           std::function<void(const SuccessResponse&)>,
                                           std::function<void(const FailResponse&)> fail) {
+    sentUploads.push_back({mapBytes, thumbnailBytes, form.ToJson()});
     engine::Log::Info("[SorvanelServiceModule] uploadMapFileAndMsg: no web service in this build");
     engine::MainThread::Post([fail = std::move(fail)] {
         if (fail) fail(FailResponse{kOfflineCode, "MSG/request_failed"});

@@ -20,6 +20,14 @@ class SorvanelServiceModule {
     void UploadMapFile(const engine::Bytes& mapBytes, const engine::Bytes& thumbnailBytes,
                        const BasePostForm& form, std::function<void(const SuccessResponse&)> success,
                        std::function<void(const FailResponse&)> fail);
+
+    // What the last upload would have sent (stand-in; tests read it).
+    struct SentUpload {
+        engine::Bytes mapBytes;
+        engine::Bytes thumbnailBytes;
+        nlohmann::json form;
+    };
+    std::vector<SentUpload> sentUploads;
 };
 
 }  // namespace TamselPuzzle

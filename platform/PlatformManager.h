@@ -35,6 +35,7 @@ class PlatformManager : public engine::Component {
     // Nothing when the build disables it; once per process otherwise (always with the forced start).
     static void CheckAndStartAntiAddiction();
     static const char* GetTitleSceneName() { return "Title_SmallScreen"; }
+    static const char* GetGameSceneName() { return "Game_Touch"; }
     // Swaps a portrait size into landscape (logged).
     static void NormalizeLandscapeResolution(int& width, int& height);
     // Before the first scene loads: the once-per-process flags start clear.

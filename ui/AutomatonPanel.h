@@ -2,12 +2,19 @@
 // Without an instance every operation does nothing.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Views.h"
+#include "levels/TimeScaleManager.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class AutomatonPanel : public engine::Component {
+class AutomatonPanel : public engine::Component, public GeneralViewPanel<AutomatonPanel> {
   public:
+    static constexpr const char* kViewName = "Play Bar";
     enum class Look { Reset, Running, Paused };
 
     static inline AutomatonPanel* _inst = nullptr;
@@ -25,8 +32,19 @@ class AutomatonPanel : public engine::Component {
     static void ResetButtons() {
         if (_inst) _inst->look = Look::Reset;
     }
+    // The speed slider follows TimeScaleManager.TimeIndex without notifying; nothing without the slider.
+    static void ResetTimeScaleUI() {
+        if (_inst) _inst->speedIndex = TimeScaleManager::TimeIndex;
+    }
+
+    // The clock icon (logged).
+    static void UpdateTimeClockIcon(bool forceStop) {
+        engine::Log::Debug(std::string("AutomatonPanel.UpdateTimeClockIcon(") +
+                           (forceStop ? "true" : "false") + ")");
+    }
 
     Look look = Look::Reset;
+    int speedIndex = 1;
 };
 
 }  // namespace TamselPuzzle

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class ScratchBoard {
+class ScratchBoard : public GeneralViewPanel<ScratchBoard> {
   public:
     // Clears every sheet; nothing without the board.
     static void CleanAll() {
@@ -14,6 +15,8 @@ class ScratchBoard {
     }
     // Calls so far (stand-in; tests read it).
     static inline int CleanAllCount = 0;
+
+    static constexpr const char* kViewName = "Scratch Board";
 };
 
 }  // namespace TamselPuzzle

@@ -5,11 +5,15 @@
 #include <array>
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class ToyGoalListUi : public engine::Component {
+class ToyGoalListUi : public engine::Component, public GeneralViewPanel<ToyGoalListUi> {
   public:
+    static constexpr const char* kViewName = "Goal List";
     static constexpr int PanelCount = 5;
 
     static inline ToyGoalListUi* _inst = nullptr;
@@ -27,6 +31,10 @@ class ToyGoalListUi : public engine::Component {
     static void ResetGoalNumber();
     static void SetRunningModeOn();
     static void SetRunningModeOff();
+
+    // The add-goal buttons (logged).
+    static void HideAddGoalButton() { engine::Log::Debug("ToyGoalListUi.HideAddGoalButton"); }
+    static void UpdateUIState() { engine::Log::Debug("ToyGoalListUi.UpdateUIState"); }
 
     // What the panels show (read by tests until the real view exists).
     std::array<int, PanelCount> shownTarget{};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 #include "world/objects/ToyCodeStack.h"
 
 namespace TamselPuzzle {
@@ -16,6 +17,10 @@ class ToyMakerManager : public engine::Component {
     static inline ToyCodeStack CodeStack;
     // The chosen target count, 1 to 9.
     static inline int CurrentNumber = 1;
+
+    // The toy maker's confirm and close buttons; the view comes with the game UI (logged).
+    static void OnToyMakerConfirmed() { engine::Log::Debug("ToyMakerManager.OnToyMakerConfirmed"); }
+    static void OnToyMakerClosed() { engine::Log::Debug("ToyMakerManager.OnToyMakerClosed"); }
 
     void Awake() override { _inst = this; }
     void OnDestroy() override {

@@ -5,6 +5,7 @@
 
 #include "RunMapBuilder.h"
 #include "engine/data/Paths.h"
+#include "levels/NCM.h"
 #include "world/views/Human.h"
 #include "world/views/PortalObject.h"
 
@@ -14,6 +15,7 @@ TEST(GraphAssets, EveryGraphValidatesAgainstTheRegisteredCommands) {
     AutomatonSystem::RegisterCommands();
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
+    NCM::RegisterCommands();
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::AssetsDir() / "graphs")) {
         if (entry.path().extension() != ".json") continue;

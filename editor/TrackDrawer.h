@@ -1,0 +1,13 @@
+// The desktop track drawer. Stand-in: logs a forced exit; drawing comes with the editor subsystem.
+#pragma once
+
+#include "engine/core/Log.h"
+
+namespace TamselPuzzle {
+
+class TrackDrawer {
+  public:
+    static void ForceExit() { engine::Log::Debug("TrackDrawer.ForceExit"); }
+};
+
+}  // namespace TamselPuzzle

@@ -1,0 +1,27 @@
+// The display settings the game asks for: frame rate, vertical sync, resolution and full screen.
+//
+//   engine::Display::SetResolution(1920, 1080, engine::Display::fullScreen);
+//   engine::Display::targetFrameRate = 60;          // -1: the platform's default rate
+//
+// The window backend reads these each frame and applies a change; headless the virtual screen takes the
+// resolution, and the rest is only kept.
+#pragma once
+
+namespace engine {
+
+class Display {
+  public:
+    static constexpr int kPlatformDefaultFrameRate = -1;
+
+    static inline int targetFrameRate = kPlatformDefaultFrameRate;
+    static inline int vSyncCount = 1;  // 0: off
+    static inline bool fullScreen = false;
+
+    // Sets the screen size and the full-screen state together.
+    static void SetResolution(int width, int height, bool fullScreen);
+
+    // Back to the start-up values (tests).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+// The title and game scene builders.
+#include "levels/SceneBuilders.h"
+
+#include "editor/EditorCore.h"
+#include "engine/backend/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Paths.h"
+#include "engine/fsm/FsmGraph.h"
+#include "engine/fsm/FsmRunner.h"
+#include "engine/scene3d/Camera.h"
+#include "levels/AudioManager.h"
+#include "levels/ButtonEventManager.h"
+#include "levels/EditorUIManager.h"
+#include "levels/Environment.h"
+#include "levels/GameSceneLocal.h"
+#include "levels/GameSceneManager.h"
+#include "levels/Global.h"
+#include "levels/KeyCommander.h"
+#include "levels/LevelManager.h"
+#include "levels/MessageManager.h"
+#include "levels/NCM.h"
+#include "levels/SceneLocal.h"
+#include "levels/SettingsAsset.h"
+#include "levels/StoryDataManager.h"
+#include "levels/SystemTool.h"
+#include "levels/TitleScene.h"
+#include "levels/UiEventCenter.h"
+#include "levels/UiToStateGraphRelay.h"
+#include "platform/PlatformManager.h"
+#include "ui/AutomatonPanel.h"
+#include "ui/ScenePopupPanel.h"
+#include "ui/SceneViews.h"
+#include "ui/ToyGoalListUi.h"
+#include "world/Land.h"
+#include "world/WorldModels.h"
+#include "world/automaton/AutomatonSystem.h"
+#include "world/automaton/GoalManager.h"
+#include "world/hex/HexGrid.h"
+
+namespace TamselPuzzle {
+
+namespace {
+
+// A graph runner on `owner` with the graph asset at `path`; a graph that does not load is an error line
+// and leaves the runner without a graph.
+engine::FsmRunner* AddGraph(engine::GameObject* owner, const std::string& path) {
+    auto* runner = owner->AddComponent<engine::FsmRunner>();
+    auto loaded = engine::FsmGraph::LoadFile(path);
+    if (!loaded) {
+        engine::Log::Error("scene graph " + path + ": " + loaded.error);
+        return runner;
+    }
+    runner->SetGraph(loaded.graph);
+    return runner;
+}
+
+// The views, global settings, platform services and storage, as both scenes have them (platform before
+// storage: storage takes the progress file's name from the build settings).
+void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
+    SceneViews::RegisterAll();
+    auto* services = engine::GameObject::Create("Scene Services");
+    services->AddComponent<Global>()->LoadAssets();
+    services->AddComponent<PlatformManager>()->LoadBuildSettings();
+    services->AddComponent<SystemTool>()->loadSettingsOnStart = loadSettingsOnStart;
+    services->AddComponent<AudioManager>()->SetUp(engine::AudioDevice::Create(withAudioDevice));
+}
+
+}  // namespace
+
+void SceneBuilders::RegisterAll(bool withAudioDevice) {
+    AutomatonSystem::RegisterCommands();
+    NCM::RegisterCommands();
+    engine::SceneManager::RegisterBuilder(
+        PlatformManager::GetTitleSceneName(),
+        [withAudioDevice](engine::Scene& s) { BuildTitleScene(s, withAudioDevice); });
+    engine::SceneManager::RegisterBuilder(
+        PlatformManager::GetGameSceneName(),
+        [withAudioDevice](engine::Scene& s) { BuildGameScene(s, withAudioDevice, UiTypeForBuild()); });
+}
+
+void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
+    engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    // The title applies the player's settings once they are read.
+    AddSceneServices(withAudioDevice, true);
+    auto* title = engine::GameObject::Create("Title Scene");
+    AddGraph(title, TitleGraphPath());
+    title->AddComponent<TitleScene>();
+    title->AddComponent<StoryDataManager>();
+    title->AddComponent<ButtonEventManager>();
+    // The title's buttons speak to its graph.
+    title->AddComponent<UiToStateGraphRelay>();
+}
+
+void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
+    WorldModels::RegisterAll();
+    AddSceneServices(withAudioDevice, false);
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    auto* sceneHook = engine::GameObject::Create("Scene Hook");
+
+    auto* map = engine::GameObject::Create("Land");
+    map->AddComponent<HexMapTools::HexGrid>();
+    map->AddComponent<Land>();
+    auto* systems = engine::GameObject::Create("Level Systems");
+    systems->AddComponent<LevelManager>();
+    systems->AddComponent<EditorCore>();
+    auto* automatonObject = engine::GameObject::Create("Automaton");
+    AddGraph(automatonObject, AutomatonSystem::RunGraphPath());
+    automatonObject->AddComponent<AutomatonSystem>();
+    automatonObject->AddComponent<GoalManager>();
+    systems->AddComponent<Environment>()->LoadPresets();
+
+    auto* ui = engine::GameObject::Create("Canvas");
+    auto* muteRoot = engine::GameObject::Create("Canvas - Mutable", ui->transform());
+    ui->AddComponent<EditorUIManager>();
+    ui->AddComponent<UiEventCenter>();
+    ui->AddComponent<MessageManager>();
+    ui->AddComponent<ScenePopupPanel>();
+    ui->AddComponent<AutomatonPanel>();
+    ui->AddComponent<ToyGoalListUi>();
+
+    auto* flow = engine::GameObject::Create("Game Scene");
+    // The reference holder is set up before its Awake reads the type.
+    flow->SetActive(false);
+    auto* local = flow->AddComponent<GameSceneLocal>();
+    local->editorUIType = uiType;
+    local->uiRoots = {ui};
+    local->uiMuteRoot = muteRoot;
+    local->SceneHook = sceneHook->transform();
+    local->MainCamera = camera;
+    AddGraph(flow, GameGraphPath());
+    // UI names also reach the scene graph itself.
+    flow->AddComponent<UiToStateGraphRelay>();
+    flow->AddComponent<GameSceneManager>();
+    flow->AddComponent<KeyCommander>();
+    flow->SetActive(true);
+}
+
+EditorUIType SceneBuilders::UiTypeForBuild() {
+    const auto build = SettingsAsset::LoadOrDefault<BuildSettings>(BuildSettings::kAssetName);
+    const bool phone = build.targetPlatform == BuildTargetPlatform::Android ||
+                       build.targetPlatform == BuildTargetPlatform::IOS;
+    return phone ? EditorUIType::Touch : EditorUIType::Mouse;
+}
+
+std::string SceneBuilders::TitleGraphPath() {
+    return (engine::Paths::AssetsDir() / "graphs" / "title.json").string();
+}
+std::string SceneBuilders::GameGraphPath() {
+    return (engine::Paths::AssetsDir() / "graphs" / "game.json").string();
+}
+
+}  // namespace TamselPuzzle

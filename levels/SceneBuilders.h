@@ -1,0 +1,29 @@
+// The builders of the title and the game scene: each scene's components in their start-up order, and
+// their registration with the scene manager under the platform's scene names.
+#pragma once
+
+#include <string>
+
+#include "levels/EditorUIType.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace TamselPuzzle {
+
+class SceneBuilders {
+  public:
+    // Registers the graph commands and both builders. `withAudioDevice`: a real audio device (window
+    // builds); headless scenes get the null device.
+    static void RegisterAll(bool withAudioDevice);
+    static void BuildTitleScene(engine::Scene& scene, bool withAudioDevice);
+    static void BuildGameScene(engine::Scene& scene, bool withAudioDevice, EditorUIType uiType);
+
+    // The interface a game scene uses on this build: touch on phones, mouse elsewhere.
+    static EditorUIType UiTypeForBuild();
+    static std::string TitleGraphPath();
+    static std::string GameGraphPath();
+};
+
+}  // namespace TamselPuzzle

@@ -1,0 +1,32 @@
+// The story asset of the title scene and the index of its levels by map name (component).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "levels/StoryData.h"
+
+namespace TamselPuzzle {
+
+class StoryDataManager : public engine::Component {
+  public:
+    static inline StoryDataManager* Inst = nullptr;
+    // Map name -> level; kept until rebuilt by the next manager.
+    static inline std::map<std::string, LevelData> LevelDataDict;
+
+    StoryData storyData;
+
+    // Reads the story asset into storyData; errors are logged. True without an error.
+    bool LoadStoryData();
+    // Rebuilds LevelDataDict from storyData; the first of a repeated map name stays (logged).
+    void BuildLevelDataDict();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Throws std::out_of_range for an index outside the chapters (or without the manager).
+    static const ChapterData& GetChapterData(int index);
+};
+
+}  // namespace TamselPuzzle
