@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "levels/GameSceneManager.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "levels/MessageManager.h"
@@ -40,6 +41,7 @@ struct FullField {
         sys->AddComponent<LevelManager>();
         sys->AddComponent<Global>()->LoadAssets();
         sys->AddComponent<MessageManager>();
+        sys->AddComponent<GameSceneManager>();
         engine::GameObject* map = engine::GameObject::Create("Land");
         map->AddComponent<HexMapTools::HexGrid>();
         land = map->AddComponent<Land>();
