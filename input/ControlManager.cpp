@@ -18,6 +18,11 @@ void ControlManager::Awake() {
     _inst = this;
 }
 
+// No pointer outlives its scene.
+void ControlManager::OnDestroy() {
+    if (_inst == this) _inst = nullptr;
+}
+
 void ControlManager::Update() {
     const bool up = InputManager::GetKey(ButtonUp) || InputManager::GetAxis("Vertical") > 0.f;
     const bool down = InputManager::GetKey(ButtonDown) || InputManager::GetAxis("Vertical") < 0.f;

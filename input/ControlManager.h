@@ -31,6 +31,7 @@ class ControlManager : public engine::Component {
     bool ForceUseButtonControl = false;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     static bool IsButtonPress_Accept();
