@@ -7,6 +7,7 @@
 
 #include "editor/EditorState.h"
 #include "engine/core/Component.h"
+#include "world/objects/ToolCatalog.h"
 
 namespace TamselPuzzle {
 
@@ -17,6 +18,8 @@ class EditorCore : public engine::Component {
     static bool TestMode;
     // The current interaction state.
     static inline EditorState State = EditorState::Select;
+    // The tool group in use.
+    static inline ToolCatalog CurrToolCatalog = ToolCatalog::None;
 
     // A new scene: fresh undo history, speed back to its normal step.
     void Awake() override;

@@ -17,6 +17,8 @@ class MouseUX {
   public:
     // Frame number of the most recent left button press; 0 until the first press.
     static inline int LeftClickFrame = 0;
+    // The pointer is over a UI element this frame.
+    static inline bool IsOnUI = false;
 
     // Nothing without the interaction; each logs its name.
     static void CancelToolMode() { engine::Log::Debug("MouseUX.CancelToolMode"); }
@@ -51,6 +53,8 @@ class MouseUX {
     static void UIBreakToolMode() { engine::Log::Debug("MouseUX.UIBreakToolMode"); }
     static void OnSceneReload() { engine::Log::Debug("MouseUX.OnSceneReload"); }
     static void OnAutomatonPlay() { engine::Log::Debug("MouseUX.OnAutomatonPlay"); }
+    // A camera focus or centre tween ended.
+    static void OnCameraAnimationFinished() { engine::Log::Debug("MouseUX.OnCameraAnimationFinished"); }
 };
 
 }  // namespace TamselPuzzle
