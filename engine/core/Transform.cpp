@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -229,7 +230,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
 const glm::mat4& Transform::worldToLocalMatrix() const {
     const glm::mat4& world = localToWorldMatrix();
     if (inverseDirty_) {
-        worldInverse_ = glm::inverse(world);
+        worldInverse_ = glm::affineInverse(world);  // world matrices are affine: no full 4x4 inverse
         inverseDirty_ = false;
     }
     return worldInverse_;
