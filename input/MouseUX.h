@@ -27,6 +27,8 @@ class MouseUX {
     static void OnRedoFinished() { ++RedoFinishedCount; }
     static inline int UndoFinishedCount = 0;
     static inline int RedoFinishedCount = 0;
+    // The pointer is over a UI element this frame.
+    static inline bool IsOnUI = false;
 
     // Nothing without the interaction; each logs its name.
     static void CancelToolMode() { engine::Log::Debug("MouseUX.CancelToolMode"); }
@@ -61,6 +63,8 @@ class MouseUX {
     static void UIBreakToolMode() { engine::Log::Debug("MouseUX.UIBreakToolMode"); }
     static void OnSceneReload() { engine::Log::Debug("MouseUX.OnSceneReload"); }
     static void OnAutomatonPlay() { engine::Log::Debug("MouseUX.OnAutomatonPlay"); }
+    // A camera focus or centre tween ended.
+    static void OnCameraAnimationFinished() { engine::Log::Debug("MouseUX.OnCameraAnimationFinished"); }
 };
 
 }  // namespace TamselPuzzle

@@ -11,6 +11,13 @@
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/FsmRunner.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/LayerMask.h"
+#include "engine/ui/EventSystem.h"
+#include "input/BaseInputMouseModle.h"
+#include "input/CameraControler.h"
+#include "input/ControlManager.h"
+#include "input/MapBound.h"
+#include "input/MouseCameraController.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -66,6 +73,11 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
     services->AddComponent<PlatformManager>()->LoadBuildSettings();
     services->AddComponent<SystemTool>()->loadSettingsOnStart = loadSettingsOnStart;
     services->AddComponent<AudioManager>()->SetUp(engine::AudioDevice::Create(withAudioDevice));
+    // The UI's pointer (with the virtual cursor standing in for it) and the button layer.
+    auto* input = engine::GameObject::Create("Event System");
+    input->AddComponent<engine::EventSystem>();
+    input->AddComponent<InputControl::BaseInputMouseModle>();
+    input->AddComponent<ControlManager>();
 }
 
 }  // namespace
@@ -73,6 +85,9 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
     AutomatonSystem::RegisterCommands();
     NCM::RegisterCommands();
+    CameraControler::RegisterCommands();
+    MouseCameraController::RegisterCommands();
+    CameraControler::RegisterLayers();
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetTitleSceneName(),
         [withAudioDevice](engine::Scene& s) { BuildTitleScene(s, withAudioDevice); });
@@ -99,9 +114,18 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AddSceneServices(withAudioDevice, false);
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->isMainCamera = true;
+    auto* rig = CameraControler::CreateRig(camera);
+    rig->gameObject()->AddComponent<MapBound>();
+    if (uiType == EditorUIType::Mouse) {
+        rig->gameObject()->AddComponent<MouseCameraController>()->cameraDollyObject =
+            rig->cameraDistanceObject;
+    }
     auto* sceneHook = engine::GameObject::Create("Scene Hook");
 
     auto* map = engine::GameObject::Create("Land");
+    // The map's cells lie in its local x/y plane with -z up; in the world the floor is x/z and y is up.
+    map->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
     map->AddComponent<HexMapTools::HexGrid>();
     map->AddComponent<Land>();
     auto* systems = engine::GameObject::Create("Level Systems");

@@ -7,6 +7,8 @@
 #include "levels/GameGlobalSettingData.h"
 #include "levels/LevelHandBookInfo.h"
 #include "levels/StoryData.h"
+#include "online/ServiceConfig.h"
+#include "online/ServiceFormatConfig.h"
 
 namespace TamselPuzzle {
 
@@ -27,6 +29,8 @@ std::vector<std::string> SettingsAsset::Validate(std::string_view name) {
     if (stem.starts_with("EnvironmentPreset_")) return Check<EnvironmentPreset>(name);
     if (stem == "StoryData") return Check<StoryData>(name);
     if (stem == "LevelHandBookInfo") return Check<LevelHandBookInfo>(name);
+    if (stem == "ServiceConfig") return Check<ServiceConfig>(name);
+    if (stem == "ServiceFormatConfig") return Check<ServiceFormatConfig>(name);
     return {engine::Str("asset ", name, ": no settings type of that name")};
 }
 

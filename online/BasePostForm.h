@@ -1,4 +1,5 @@
-// A form sent to the web service as JSON.
+// The base of every request form: a form is sent as the JSON object of its public fields, those of its
+// base classes first, each in declaration order.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,7 @@ namespace TamselPuzzle {
 class BasePostForm {
   public:
     virtual ~BasePostForm() = default;
-    virtual nlohmann::json ToJson() const = 0;
+    virtual nlohmann::ordered_json ToJson() const = 0;
 };
 
 }  // namespace TamselPuzzle

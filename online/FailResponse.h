@@ -1,13 +1,19 @@
-// A web-service request that failed: the service's code and message.
+// A failed request. An empty `code` means the service did not answer or answered with an HTTP error
+// (or an answer that could not be read); otherwise it is the service's own code.
 #pragma once
 
 #include <string>
 
+#include "online/BaseResponse.h"
+
 namespace TamselPuzzle {
 
-struct FailResponse {
-    std::string code;
-    std::string message;
+struct FailResponse : BaseResponse {
+    FailResponse() = default;
+    FailResponse(std::string code_, std::string message_) {
+        code = std::move(code_);
+        message = std::move(message_);
+    }
 };
 
 }  // namespace TamselPuzzle

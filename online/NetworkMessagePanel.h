@@ -14,6 +14,9 @@ class NetworkMessagePanel {
     // The text the code maps to; the service's message while no code table exists.
     static void ShowErrorCode(const std::string& code, const std::string& message);
     static void Hide();
+    // The wait board with the localised term.
+    static void Wait(const std::string& msg);
+    static inline bool Waiting = false;
 
     static inline std::string Title;
     static inline std::string Text;

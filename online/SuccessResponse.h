@@ -1,12 +1,10 @@
-// A web-service answer that succeeded.
+// An answer whose code is the success code.
 #pragma once
 
-#include <string>
+#include "online/BaseResponse.h"
 
 namespace TamselPuzzle {
 
-struct SuccessResponse {
-    std::string responseText;  // the raw response
-};
+struct SuccessResponse : BaseResponse {};
 
 }  // namespace TamselPuzzle

@@ -64,6 +64,12 @@ glm::vec3 Spline::EvaluateTangent(float t) const {
     return glm::vec3(_toWorld() * glm::vec4(_localTangent(t), 0.f));
 }
 
+void Spline::EvaluatePose(float t, glm::vec3& position, glm::vec3& tangent) const {
+    const glm::mat4& m = _toWorld();
+    position = glm::vec3(m * glm::vec4(EvaluateLocalPosition(t), 1.f));
+    tangent = glm::vec3(m * glm::vec4(_localTangent(t), 0.f));
+}
+
 void Spline::_ensureTable() const {
     const glm::mat4& m = _toWorld();
     const Transform* t = transform();
@@ -91,8 +97,17 @@ float Spline::Length() const {
     return table_.empty() ? 0.f : table_.back();
 }
 
+float Spline::ParameterAtFraction(float fraction) const {
+    _ensureTable();
+    return _parameterAt(table_.empty() ? 0.f : fraction * table_.back());
+}
+
 float Spline::ParameterAtDistance(float distance) const {
     _ensureTable();
+    return _parameterAt(distance);
+}
+
+float Spline::_parameterAt(float distance) const {
     if (table_.empty() || table_.back() <= 0.f) return 0.f;
     if (distance <= 0.f) return 0.f;
     if (distance >= table_.back()) return 1.f;

@@ -33,12 +33,17 @@ class Spline : public Component {
     float Length() const;
     // The parameter at a distance along the curve from its start (clamped to 0..Length).
     float ParameterAtDistance(float distance) const;
+    // ParameterAtDistance(fraction * Length()) with one table check: objects moved along pieces every poll.
+    float ParameterAtFraction(float fraction) const;
+    // Position and tangent at t in world space, sharing the span lookup and the owner's matrix.
+    void EvaluatePose(float t, glm::vec3& position, glm::vec3& tangent) const;
 
   private:
     static constexpr int kSamplesPerSpan = 32;
     const glm::mat4& _toWorld() const;
     glm::vec3 _localTangent(float t) const;
     void _ensureTable() const;
+    float _parameterAt(float distance) const;  // the table is current
 
     std::vector<glm::vec3> points_;
     // Cumulative world length at evenly spaced parameters.

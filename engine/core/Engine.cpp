@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Localization.h"
 #include "engine/data/Prefs.h"
+#include "engine/io/Http.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/Views.h"
 
@@ -22,6 +23,8 @@ Engine* g_inst = nullptr;
 
 // Per-engine state of the engine's static services: every engine starts from a clean slate.
 void ResetServices() {
+    // First: no request of the last engine may complete into the next one.
+    Http::Shutdown();
     MainThread::Reset();
     Input::Reset();
     UiEvents::Reset();

@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "../EngineFixture.h"
+#include "LoopbackServer.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Display.h"
 #include "engine/backend/ScreenCapture.h"
 #include "engine/core/QualitySettings.h"
 #include "engine/core/Time.h"
+#include "engine/data/Assets.h"
 #include "engine/data/Localization.h"
 #include "engine/data/Paths.h"
 #include "engine/fsm/FsmGraph.h"
@@ -26,6 +30,7 @@
 #include "levels/save/SaveFormat.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkMessagePanel.h"
+#include "online/ServiceConfig.h"
 #include "platform/Analytics.h"
 #include "platform/PlatformManager.h"
 #include "ui/MainMenuMap.h"
@@ -73,7 +78,6 @@ class StorageTest : public EngineTest {
         SystemTool::_mapFileList.clear();
         SystemTool::_initFinished = false;
         Analytics::Sent.clear();
-        NetworkManager::ServiceModule.sentUploads.clear();
         NetworkMessagePanel::Text.clear();
         WaitPanel::Key.clear();
         WaitPanel::ShowCount = 0;
@@ -504,31 +508,51 @@ TEST_F(StorageTest, NarrowCaptureGetsBlackBarsWideIsCroppedAndSixteenByNineIsSca
 // ---- upload ----
 
 TEST_F(StorageTest, UploadWithoutDescriptionSendsNothingAndAFullOneSendsMapAndThumbnailApart) {
+    LoopbackServer server;
+    server.server.set_keep_alive_max_count(1);  // closed after the answer: the server stops at once
+    std::mutex seenMutex;
+    std::map<std::string, std::string> parts;
+    int uploads = 0;
+    server.server.Post("/tamsel/uploadMapFileAndMsg",
+                       [&](const httplib::Request& req, httplib::Response& res) {
+                           std::lock_guard lock(seenMutex);
+                           ++uploads;
+                           for (const auto& f : req.files) parts[f.second.name] = f.second.content;
+                           res.status = 500;  // the service refuses: the player sees a message
+                       });
+    engine::Assets::SetOverride(ServiceConfig::kAssetName,
+                                nlohmann::json{{"url", server.Url()}, {"projectName", "tamsel"}}.dump());
+    ServiceConfig::Unload();
+
     SystemTool::SetCurrentSceneTitle("Loop");
     storage->currentSceneScreenshot = MapWithThumbnail("Loop").ScreenShot;
     SystemTool::UploadCurrentMap();
-    EXPECT_TRUE(NetworkManager::ServiceModule.sentUploads.empty());
     EXPECT_EQ(NetworkMessagePanel::Text, "MSG/level_title_or_info_is_empty");
 
     SystemTool::SetCurrentSceneDesc("Round and round");
     LevelManager::Difficult = 4;
     SystemTool::UploadCurrentMap();
-    ASSERT_EQ(NetworkManager::ServiceModule.sentUploads.size(), 1u);
-    const auto& sent = NetworkManager::ServiceModule.sentUploads[0];
-    EXPECT_EQ(sent.thumbnailBytes, storage->currentSceneScreenshot->png);
-    EXPECT_EQ(sent.form["difficult"], 4);
-    EXPECT_EQ(sent.form["map_title"], "Loop");
-    EXPECT_EQ(sent.form["map_desc"], "Round and round");
-    const GameSaveData map = *SaveFormat::Decode<GameSaveData>(sent.mapBytes);
+    EXPECT_TRUE(NetworkMessagePanel::Waiting);
+    const bool answered = FramesUntil(*eng, [&] { return !NetworkMessagePanel::Waiting; });
+    engine::Assets::ClearOverrides();
+    ServiceConfig::Unload();
+    ASSERT_TRUE(answered);
+
+    std::lock_guard lock(seenMutex);
+    ASSERT_EQ(uploads, 1);
+    const std::string& png = parts["image"];
+    EXPECT_EQ(engine::Bytes(png.begin(), png.end()), storage->currentSceneScreenshot->png);
+    const nlohmann::json form = nlohmann::json::parse(parts["json"]);
+    EXPECT_EQ(form["difficult"], 4);
+    EXPECT_EQ(form["map_title"], "Loop");
+    EXPECT_EQ(form["map_desc"], "Round and round");
+    const std::string& file = parts["file"];
+    const GameSaveData map = *SaveFormat::Decode<GameSaveData>(engine::Bytes(file.begin(), file.end()));
     EXPECT_FALSE(map.ScreenShot);
     EXPECT_EQ(map.info_title, "Loop");
     EXPECT_EQ(map.difficult, 4);
     EXPECT_TRUE(storage->currentSceneTempData.ScreenShot);
-
-    // The offline service answers with a failure on the main thread: shown with its message.
-    NetworkMessagePanel::Text.clear();
-    Frames(1);
-    EXPECT_FALSE(NetworkMessagePanel::Text.empty());
+    EXPECT_FALSE(NetworkMessagePanel::Title.empty());  // the refusal is shown as a failed request
 }
 
 }  // namespace

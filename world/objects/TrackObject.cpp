@@ -204,18 +204,10 @@ int TrackObject::ChangeLevelAndGetRotateOffset(TrackSide side, TrackLevelChange 
     return change.offset;
 }
 
-namespace {
-
-float ArcParameter(const engine::Spline* path, float progress) {
-    // Each half is a mirror of the other, so half the length is the centre at 0.5.
-    return path->ParameterAtDistance(progress * path->Length());
-}
-
-}  // namespace
-
 glm::vec3 TrackObject::GetPathPos(float progress, bool forward) const {
     if (!_path) return transform()->position();
-    return _path->EvaluatePosition(ArcParameter(_path, forward ? progress : 1.f - progress));
+    // Progress is a share of the arc length: each half mirrors the other, so 0.5 is the centre.
+    return _path->EvaluatePosition(_path->ParameterAtFraction(forward ? progress : 1.f - progress));
 }
 
 glm::quat TrackObject::GetPathRot(float progress, bool forward) const {
@@ -231,9 +223,9 @@ void TrackObject::GetPathPose(float progress, bool forward, glm::vec3& pos, glm:
         rot = transform()->rotation();
         return;
     }
-    const float t = ArcParameter(_path, forward ? progress : 1.f - progress);
-    pos = _path->EvaluatePosition(t);
-    glm::vec3 tangent = _path->EvaluateTangent(t);
+    const float t = _path->ParameterAtFraction(forward ? progress : 1.f - progress);
+    glm::vec3 tangent;
+    _path->EvaluatePose(t, pos, tangent);
     if (glm::length(tangent) < 1e-6f) {
         rot = transform()->rotation();
         return;

@@ -1,0 +1,24 @@
+// A cloud map whose statistics are asked for.
+#pragma once
+
+#include <string>
+
+#include "online/BasePostForm.h"
+#include "online/JsonUtils.h"
+
+namespace TamselPuzzle {
+
+class MapDetailForm : public BasePostForm {
+  public:
+    MapDetailForm() = default;
+    explicit MapDetailForm(std::string mapId_) : mapId(std::move(mapId_)) {}
+    std::string mapId;
+
+    template <typename S, typename V>
+    static void Fields(S& s, V& v) {
+        v("mapId", s.mapId);
+    }
+    nlohmann::ordered_json ToJson() const override { return JsonUtils::ToValue(*this); }
+};
+
+}  // namespace TamselPuzzle

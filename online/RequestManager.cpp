@@ -1,0 +1,55 @@
+// Route addresses, the token and sending.
+#include "online/RequestManager.h"
+
+#include <algorithm>
+
+#include "engine/io/Http.h"
+#include "online/ServiceConfig.h"
+#include "online/UserModule.h"
+
+namespace TamselPuzzle {
+
+std::string RequestManager::ServerUrl() {
+    const ServiceConfig* cfg = ServiceConfig::Instance();
+    return cfg ? cfg->Url() : std::string();
+}
+
+std::string RequestManager::SuccessCode() {
+    const ServiceConfig* cfg = ServiceConfig::Instance();
+    return cfg ? cfg->responseCode_Success : std::string("200");
+}
+
+std::string RequestManager::CombineUrlAndProjectName(const std::string& url) {
+    const ServiceConfig* cfg = ServiceConfig::Instance();
+    const std::string project = cfg ? cfg->projectName : ServiceConfig{}.projectName;
+    std::string out = url;
+    if (out.empty() || out.back() != '/') out += '/';
+    return out + project + "/";
+}
+
+std::string RequestManager::CombineUrl(const std::string& url, const std::string& method) {
+    const bool slash = !url.empty() && url.back() == '/';
+    return url + (slash ? "" : "/") + method;
+}
+
+void RequestManager::SendRequest(const std::string& url, const std::string& method,
+                                 std::shared_ptr<BaseRequest> request, Complete complete) {
+    const std::string full = CombineUrl(url, method);
+    const ServiceConfig* cfg = ServiceConfig::Instance();
+    const bool exempt = cfg && std::find(cfg->ignoreTokenMethods.begin(), cfg->ignoreTokenMethods.end(),
+                                         method) != cfg->ignoreTokenMethods.end();
+    // The token goes to the configured service host only, whatever address a caller names.
+    const auto serviceOrigin = engine::Http::Origin(ServerUrl());
+    const bool toService = serviceOrigin && engine::Http::Origin(full) == serviceOrigin;
+    request->Token = (!exempt && toService) ? UserModule::Token() : std::string();
+    PostTo(full, std::move(request), std::move(complete));
+}
+
+void RequestManager::PostTo(const std::string& url, std::shared_ptr<BaseRequest> request, Complete complete) {
+    std::shared_ptr<BaseRequest> kept = request;
+    request->Send(url, [kept, complete = std::move(complete)](const RequestOverData& outcome) {
+        if (complete) complete(outcome);
+    });
+}
+
+}  // namespace TamselPuzzle
