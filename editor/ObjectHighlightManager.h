@@ -17,6 +17,13 @@ class ObjectHighlightManager {
     static bool IsInSelection(const engine::GameObject* highlightObject);
     static void ClearSelection();
 
+    // Outlines of the objects the current tool can act on; refreshed after every tool change and use.
+    // Nothing to draw yet: the calls are counted.
+    static void UpdateExecutable() { ++UpdateExecutableCount; }
+    static void CleanAllHighlight() { ++CleanAllHighlightCount; }
+    static inline int UpdateExecutableCount = 0;
+    static inline int CleanAllHighlightCount = 0;
+
     // Context outline and hover highlight switches (logged; drawing comes later).
     static void ContextCleanSelection() {
         engine::Log::Debug("ObjectHighlightManager.ContextCleanSelection");

@@ -6,6 +6,7 @@
 #include "editor/ContextType.h"
 
 #include "engine/core/Log.h"
+#include "world/hex/HexCoordinates.h"
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,15 @@ class MouseUX {
   public:
     // Frame number of the most recent left button press; 0 until the first press.
     static inline int LeftClickFrame = 0;
+    // The pointer's ray hits the floor grid, in this cell (the block tools add blocks there).
+    static inline bool IsOnFloorGrid = false;
+    static inline HexMapTools::HexCoordinates FloorCoords{0, 0};
+
+    // An undo or redo rebuilt the map while a context was open.
+    static void OnUndoFinished() { ++UndoFinishedCount; }
+    static void OnRedoFinished() { ++RedoFinishedCount; }
+    static inline int UndoFinishedCount = 0;
+    static inline int RedoFinishedCount = 0;
     // The pointer is over a UI element this frame.
     static inline bool IsOnUI = false;
 
