@@ -724,19 +724,26 @@ bool EditorCore::CreateTrack(engine::GameObject* blockObject, ToolType tool, flo
     return true;
 }
 
-bool EditorCore::ToolAddTrigger(LandBlock* landBlock, float direction, bool saveHistory) {
-    Land* land = Land::Inst;
-    if (!landBlock || !land) return false;
+bool EditorCore::_beginCountedAdd(LandBlock* landBlock, ResType res, HistoryTargetType target,
+                                  bool saveHistory) {
+    if (!landBlock) return false;
     if (!landBlock->Visible) {
         pop("MSG/visible_area_required", landBlock);
         return false;
     }
-    if (limitsApply() && !LevelManager::ResourceAvailable(ResType::Trigger)) {
+    if (limitsApply() && !LevelManager::ResourceAvailable(res)) {
         MessageManager::PopLimitNumberReached(0.f, 0.f, 2.f);
         return false;
     }
-    if (saveHistory) History::Save(HistoryTargetType::Trigger, HistoryAction::Add, true);
+    if (saveHistory) History::Save(target, HistoryAction::Add, true);
     _clearForPlacement(landBlock, false);
+    return true;
+}
+
+bool EditorCore::ToolAddTrigger(LandBlock* landBlock, float direction, bool saveHistory) {
+    Land* land = Land::Inst;
+    if (!land || !_beginCountedAdd(landBlock, ResType::Trigger, HistoryTargetType::Trigger, saveHistory))
+        return false;
     TrackObject* track = landBlock->GetTrack();
     if (!track || land->HasTrigger(landBlock)) {
         log("no free track for a trigger");
@@ -751,17 +758,8 @@ bool EditorCore::ToolAddTrigger(LandBlock* landBlock, float direction, bool save
 
 bool EditorCore::ToolAddTrain(LandBlock* landBlock, float direction, bool saveHistory) {
     Land* land = Land::Inst;
-    if (!landBlock || !land) return false;
-    if (!landBlock->Visible) {
-        pop("MSG/visible_area_required", landBlock);
+    if (!land || !_beginCountedAdd(landBlock, ResType::Train, HistoryTargetType::Train, saveHistory))
         return false;
-    }
-    if (limitsApply() && !LevelManager::ResourceAvailable(ResType::Train)) {
-        MessageManager::PopLimitNumberReached(0.f, 0.f, 2.f);
-        return false;
-    }
-    if (saveHistory) History::Save(HistoryTargetType::Train, HistoryAction::Add, true);
-    _clearForPlacement(landBlock, false);
     TrackObject* track = landBlock->GetTrack();
     if (!track) return false;
     const int h = singleRule(landBlock, _dirToInt(direction));
@@ -776,17 +774,9 @@ bool EditorCore::ToolAddTrain(LandBlock* landBlock, float direction, bool saveHi
 
 bool EditorCore::ToolAddRotatableBlock(LandBlock* landBlock, bool saveHistory) {
     Land* land = Land::Inst;
-    if (!landBlock || !land) return false;
-    if (!landBlock->Visible) {
-        pop("MSG/visible_area_required", landBlock);
+    if (!land ||
+        !_beginCountedAdd(landBlock, ResType::ActiveBlock, HistoryTargetType::RotatableBlock, saveHistory))
         return false;
-    }
-    if (limitsApply() && !LevelManager::ResourceAvailable(ResType::ActiveBlock)) {
-        MessageManager::PopLimitNumberReached(0.f, 0.f, 2.f);
-        return false;
-    }
-    if (saveHistory) History::Save(HistoryTargetType::RotatableBlock, HistoryAction::Add, true);
-    _clearForPlacement(landBlock, false);
     land->SetBlockRotatable(landBlock, 1, true);
     const TrackObject* track = landBlock->GetTrack();
     if (designing() && track && track->IsInSolution()) landBlock->SetRotatableInSolution(true);

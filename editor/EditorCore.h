@@ -163,6 +163,9 @@ class EditorCore : public engine::Component {
     static void _eraseTrainFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseTrackFromBlock(LandBlock* landBlock, bool summary);
     static void _clearForPlacement(LandBlock* landBlock, bool withTrack);
+    // The steps every add of a counted kind begins with: shown block, resource left, history, clearing.
+    static bool _beginCountedAdd(LandBlock* landBlock, ResType res, HistoryTargetType target,
+                                 bool saveHistory);
     static HistoryTargetType _toolErase(LandBlock* landBlock);
     static bool _changeBlockHeight(LandBlock* landBlock, bool isRaise);
     static std::vector<LandBlock*> _getOccupyBlocks(LandBlock* landBlock);
