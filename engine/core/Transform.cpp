@@ -176,7 +176,10 @@ const glm::mat4& Transform::localToWorldMatrix() const {
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
         inverseDirty_ = true;
-        ++worldVersion_;
+        // Unique across all transforms, so a cache keyed by it alone never mistakes one transform for
+        // another.
+        static std::uint64_t lastVersion = 0;
+        worldVersion_ = ++lastVersion;
     }
     return world_;
 }

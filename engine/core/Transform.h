@@ -74,6 +74,7 @@ class Transform {
     const glm::mat4& localToWorldMatrix() const;
     // Changes whenever the world matrix is recomputed, so caches built on it can check it cheaply
     // (read it after localToWorldMatrix()).
+    // Never the same for two world matrices of any transforms (0: not computed yet).
     std::uint64_t worldVersion() const { return worldVersion_; }
     // Cached with the world matrix: parents of moving objects are asked for it again and again.
     const glm::mat4& worldToLocalMatrix() const;

@@ -231,7 +231,13 @@ void TrackObject::GetPathPose(float progress, bool forward, glm::vec3& pos, glm:
         return;
     }
     if (!forward) tangent = -tangent;
-    rot = LookRotation(tangent, _path->transform()->TransformDirection({0.f, 0.f, -1.f}));
+    const engine::Transform* pathTransform = _path->transform();
+    pathTransform->localToWorldMatrix();  // brings the version up to date
+    if (pathTransform->worldVersion() != _pathUpVersion) {
+        _pathUp = pathTransform->TransformDirection({0.f, 0.f, -1.f});  // the map's up is its local -z
+        _pathUpVersion = pathTransform->worldVersion();
+    }
+    rot = LookRotation(tangent, _pathUp);
 }
 
 void TrackObject::_removeFloaters() {

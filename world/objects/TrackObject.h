@@ -4,6 +4,8 @@
 // recomputes both. Travelling forward means from StartPort to EndPort.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,9 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     int StartPort = 1;
     int EndPort = 4;
     engine::Spline* _path = nullptr;
+    // The path's up in world space, kept while its world matrix stays the same (cars read it every poll).
+    mutable glm::vec3 _pathUp{0.f};
+    mutable std::uint64_t _pathUpVersion = ~std::uint64_t{0};
     bool _loadedFromMap = false;
     bool _isInSolution = false;
     SolutionIcon* solutionIcon = nullptr;
