@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
         engine::Log::Error("no scene '" + opt.scene + "'");
         return 2;
     }
+    // Once per process, before the first scene.
+    TamselPuzzle::PlatformManager::Init();
     engine::SceneManager::LoadNow(opt.scene);
     if (withWindow)
         RunRealTime(eng, opt.frames);

@@ -39,6 +39,9 @@ BuildSettings BuildSettings::Read(engine::Json::Reader& r) {
     b.disableCameraPostEffectOnMobile =
         r.Bool("disableCameraPostEffectOnMobile", b.disableCameraPostEffectOnMobile);
     b.disableSelectionInLevelMode = r.Bool("disableSelectionInLevelMode", b.disableSelectionInLevelMode);
+    b.tapTapClientId = r.String("tapTapClientId", b.tapTapClientId);
+    b.tapTapClientToken = r.String("tapTapClientToken", b.tapTapClientToken);
+    b.tapTapClientPublicKey = r.String("tapTapClientPublicKey", b.tapTapClientPublicKey);
     return b;
 }
 

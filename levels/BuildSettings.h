@@ -28,6 +28,10 @@ struct BuildSettings {
     bool disableLayerModule = false;
     bool disableCameraPostEffectOnMobile = false;
     bool disableSelectionInLevelMode = false;
+    // The game's registration with the Android store, as the store issued it (store builds only).
+    std::string tapTapClientId;
+    std::string tapTapClientToken;
+    std::string tapTapClientPublicKey;
 
     // The progress file's name.
     static std::string GetPlayerProgressFileName() { return "player_progress.SGP"; }

@@ -70,7 +70,7 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
     SceneViews::RegisterAll();
     auto* services = engine::GameObject::Create("Scene Services");
     services->AddComponent<Global>()->LoadAssets();
-    services->AddComponent<PlatformManager>()->LoadBuildSettings();
+    services->AddComponent<PlatformManager>();  // reads the build settings as it wakes
     services->AddComponent<SystemTool>()->loadSettingsOnStart = loadSettingsOnStart;
     services->AddComponent<AudioManager>()->SetUp(engine::AudioDevice::Create(withAudioDevice));
     // The UI's pointer (with the virtual cursor standing in for it) and the button layer.

@@ -1,5 +1,5 @@
-// Analytics events. Stand-in: events are kept in memory (tests read them); sending them, and the build's
-// switch that turns analytics off, come with the platform services.
+// Analytics events and their switches. Events are kept in memory (tests read them) while analytics is
+// on; a build that turns analytics off turns off the device statistics and the performance reports too.
 #pragma once
 
 #include <string>
@@ -18,9 +18,29 @@ class Analytics {
     };
 
     static void CustomEvent(std::string name, nlohmann::json parameters) {
+        if (!enabled) return;
         Sent.push_back({std::move(name), std::move(parameters)});
     }
 
+    // Everything off, as a build without analytics wants it.
+    static void SwitchOff() {
+        enabled = false;
+        deviceStatsEnabled = false;
+        initializeOnStartup = false;
+        limitUserTracking = false;
+        performanceReportingEnabled = false;
+    }
+    static void Reset() {
+        enabled = deviceStatsEnabled = initializeOnStartup = performanceReportingEnabled = true;
+        limitUserTracking = false;
+        Sent.clear();
+    }
+
+    static inline bool enabled = true;
+    static inline bool deviceStatsEnabled = true;
+    static inline bool initializeOnStartup = true;
+    static inline bool limitUserTracking = false;
+    static inline bool performanceReportingEnabled = true;
     static inline std::vector<Event> Sent;
 };
 

@@ -12,7 +12,13 @@ void Display::SetResolution(int width, int height, bool full) {
     fullScreen = full;
 }
 
+std::vector<Resolution> Display::resolutions() {
+    if (!reportedResolutions.empty()) return reportedResolutions;
+    return {Resolution{Screen::width, Screen::height, 0}};
+}
+
 void Display::Reset() {
+    reportedResolutions.clear();
     targetFrameRate = kPlatformDefaultFrameRate;
     vSyncCount = 1;
     fullScreen = false;

@@ -7,7 +7,16 @@
 // resolution, and the rest is only kept.
 #pragma once
 
+#include <vector>
+
 namespace engine {
+
+// One display mode.
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;  // Hz; 0 when unknown
+};
 
 class Display {
   public:
@@ -16,6 +25,11 @@ class Display {
     static inline int targetFrameRate = kPlatformDefaultFrameRate;
     static inline int vSyncCount = 1;  // 0: off
     static inline bool fullScreen = false;
+
+    // The display modes the screen reports, in its order; the window backend fills it from the
+    // display, tests set it. When nothing was reported: the current screen size alone.
+    static inline std::vector<Resolution> reportedResolutions;
+    static std::vector<Resolution> resolutions();
 
     // Sets the screen size and the full-screen state together.
     static void SetResolution(int width, int height, bool fullScreen);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/Display.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -53,6 +54,13 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w->window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.f)
         Screen::dpi = dpi;
     w->_updateSize();
+    const int display = SDL_GetWindowDisplayIndex(w->window_);
+    Display::reportedResolutions.clear();
+    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            Display::reportedResolutions.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
     Log::Info(Str("[Window] ", Screen::width, "x", Screen::height, ", OpenGL ",
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", ",
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));

@@ -1,0 +1,28 @@
+// The application sent to the background pauses running trains; coming back resumes only those.
+#include <gtest/gtest.h>
+
+#include "world/automaton/RunMapBuilder.h"
+
+namespace {
+
+TEST_F(RunTest, BackgroundPausesARunningSimulationAndForegroundResumesOnlyIt) {
+    auto* platform = engine::GameObject::Create("Platform")->AddComponent<TamselPuzzle::PlatformManager>();
+    Row(0, "=>=======");
+    AutomatonSystem::OnUiPlay();
+    Frames(2);
+    platform->OnApplicationPause(true);
+    EXPECT_TRUE(AutomatonSystem::IsPaused());
+    Frames(5);
+    platform->OnApplicationPause(false);
+    EXPECT_TRUE(AutomatonSystem::IsRunning());
+    EXPECT_TRUE(log.Contains("离开程序进入到后台状态"));
+    EXPECT_TRUE(log.Contains("进入程序状态更改为前台"));
+
+    // Paused by the player: it stays paused.
+    AutomatonSystem::OnUiPause();
+    platform->OnApplicationPause(true);
+    platform->OnApplicationPause(false);
+    EXPECT_TRUE(AutomatonSystem::IsPaused());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// Term display on a label.
+#include "ui/Localize.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "ui/RichTextLabel.h"
+#include "ui/UiText.h"
+
+namespace TamselPuzzle {
+
+void Localize::SetTerm(std::string term) {
+    term_ = std::move(term);
+    _show();
+}
+
+void Localize::OnEnable() {
+    token_ = engine::Localization::OnLanguageChanged.Subscribe([this] { _show(); });
+}
+
+void Localize::OnDisable() {
+    engine::Localization::OnLanguageChanged.Unsubscribe(token_);
+    token_ = 0;
+}
+
+void Localize::_show() {
+    if (term_.empty()) return;
+    auto translated = engine::Localization::TryGet(term_);
+    if (!translated) return;
+    if (auto* rich = gameObject()->GetComponent<RichTextLabel>()) {
+        rich->text = *translated;
+    } else if (auto* plain = gameObject()->GetComponent<UiText>()) {
+        plain->SetText(*translated);
+    }
+}
+
+}  // namespace TamselPuzzle
