@@ -2,6 +2,7 @@
 // temporary data folder; UI clicks go through the UI queue as a button's would.
 #pragma once
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -35,9 +36,9 @@ class SceneTest : public EngineTest {
 
     void SetUp() override {
         EngineTest::SetUp();
-        dataDir =
-            std::filesystem::temp_directory_path() /
-            ("tp_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("tp_scene_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dataDir);
         engine::Paths::SetDataDir(dataDir);
         LevelManager::Mode = LevelEditorMode::Editor;

@@ -1,6 +1,7 @@
 // The storage service: settings, progress, local map files and their list, thumbnails and uploads.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -65,8 +66,8 @@ class StorageTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         dataDir =
-            fs::temp_directory_path() /
-            ("tp_storage_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            fs::temp_directory_path() / ("tp_storage_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         engine::Paths::SetDataDir(dataDir);
         engine::Display::Reset();
