@@ -35,7 +35,7 @@ class PlatformManager : public engine::Component {
     void Update() override;
     void OnDestroy() override;
     // The application went to the background (true) or came back (false).
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
     // Reads the build settings asset into `build`; errors are logged. True without an error.
     bool LoadBuildSettings();

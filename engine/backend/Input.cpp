@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -277,6 +279,11 @@ void Input::_apply(const InputEvent& e) {
             break;
         case T::Quit:
             if (Engine* eng = Engine::Inst()) eng->Quit();
+            break;
+        case T::AppPause:
+        case T::AppResume:
+            for (Scene* scene : {SceneManager::ActiveScene(), SceneManager::PersistentScene()})
+                if (scene) scene->SendApplicationPause(e.type == T::AppPause);
             break;
     }
 }

@@ -87,4 +87,10 @@ InputEvent InputEvent::WindowClosed() {
     return InputEvent{};
 }
 
+InputEvent InputEvent::ApplicationPause(bool paused) {
+    InputEvent e;
+    e.type = paused ? Type::AppPause : Type::AppResume;
+    return e;
+}
+
 }  // namespace engine

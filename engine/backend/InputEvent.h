@@ -28,7 +28,9 @@ struct InputEvent {
         TouchUp,
         TouchCancel,
         Text,
-        Quit,  // the window was closed
+        Quit,       // the window was closed
+        AppPause,   // the window was minimised or the app sent to the background
+        AppResume,  // it came back
     };
 
     Type type = Type::Quit;
@@ -52,6 +54,7 @@ struct InputEvent {
     static InputEvent Touch(std::int64_t finger, TouchPhase phase, glm::vec2 position);
     static InputEvent TextInput(std::string utf8);
     static InputEvent WindowClosed();
+    static InputEvent ApplicationPause(bool paused);
 };
 
 }  // namespace engine

@@ -105,6 +105,18 @@ std::vector<InputEvent> SdlInput::Translate(const SDL_Event& e) {
         case SDL_QUIT:
             out.push_back(InputEvent::WindowClosed());
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            out.push_back(InputEvent::ApplicationPause(true));
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.push_back(InputEvent::ApplicationPause(false));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                out.push_back(InputEvent::ApplicationPause(true));
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                out.push_back(InputEvent::ApplicationPause(false));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (auto key = KeyCodeOf(e.key.keysym.sym))

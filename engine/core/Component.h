@@ -45,6 +45,8 @@ class Component : public Object {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     // Starts a routine owned by this component; its first step runs at once.
     // Refused (warning, empty handle) when the component is not active.

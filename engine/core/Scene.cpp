@@ -63,6 +63,15 @@ void Scene::RunLateUpdates() {
     }
 }
 
+void Scene::SendApplicationPause(bool paused) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled())
+            RunGuarded("OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    }
+}
+
 bool Scene::FlushDestroyed() {
     bool any = false;
     // OnDestroy may destroy more; repeat until quiet.

@@ -26,6 +26,8 @@ class Scene {
     // Frame phases (called by the frame loop).
     void RunStartsAndUpdates();
     void RunLateUpdates();
+    // Tells every active component that the application was paused or resumed.
+    void SendApplicationPause(bool paused);
     // Destroys everything marked by Destroy; returns true when something went.
     bool FlushDestroyed();
     // Destroys every object now (scene unload): OnDisable and OnDestroy run.

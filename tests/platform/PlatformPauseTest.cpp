@@ -1,6 +1,7 @@
 // The application sent to the background pauses running trains; coming back resumes only those.
 #include <gtest/gtest.h>
 
+#include "engine/backend/Input.h"
 #include "world/automaton/RunMapBuilder.h"
 
 namespace {
@@ -10,10 +11,13 @@ TEST_F(RunTest, BackgroundPausesARunningSimulationAndForegroundResumesOnlyIt) {
     Row(0, "=>=======");
     AutomatonSystem::OnUiPlay();
     Frames(2);
-    platform->OnApplicationPause(true);
+    // As the window reports it: delivered to the scene's components at the next frame.
+    engine::Input::Queue(engine::InputEvent::ApplicationPause(true));
+    Frames(1);
     EXPECT_TRUE(AutomatonSystem::IsPaused());
     Frames(5);
-    platform->OnApplicationPause(false);
+    engine::Input::Queue(engine::InputEvent::ApplicationPause(false));
+    Frames(1);
     EXPECT_TRUE(AutomatonSystem::IsRunning());
     EXPECT_TRUE(log.Contains("离开程序进入到后台状态"));
     EXPECT_TRUE(log.Contains("进入程序状态更改为前台"));

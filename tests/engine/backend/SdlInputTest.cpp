@@ -144,3 +144,27 @@ TEST(SdlInputTest, QuitAndTextPassThrough) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].text, "\xe8\xbd\xa8");
 }
+
+TEST(SdlInputTest, MinimisingOrLeavingTheAppPausesIt) {
+    struct Case {
+        Uint32 type;
+        Uint8 windowEvent;
+        Type expected;
+    } cases[] = {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, Type::AppPause},
+                 {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, Type::AppResume},
+                 {SDL_APP_WILLENTERBACKGROUND, 0, Type::AppPause},
+                 {SDL_APP_DIDENTERFOREGROUND, 0, Type::AppResume}};
+    SdlInput in;
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        e.window.event = c.windowEvent;
+        auto out = in.Translate(e);
+        ASSERT_EQ(out.size(), 1u) << c.type;
+        EXPECT_EQ(out[0].type, c.expected) << c.type;
+    }
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    EXPECT_TRUE(in.Translate(moved).empty());
+}
