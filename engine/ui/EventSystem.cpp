@@ -67,7 +67,8 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::Update() {
-    if (!sendPointerEvents) return;
+    // One pointer, one event system: a second one enabled in the scene stays quiet.
+    if (!sendPointerEvents || current() != this) return;
     PointerFrame f;
     f.position = pointerPosition();
     f.pressed = inputOverride_ ? inputOverride_->GetMouseButtonDown(0) : Input::GetMouseButtonDown(0);

@@ -7,13 +7,13 @@
 //   if (!hits.empty()) es->ExecutePointerClick(hits[0].gameObject);
 //   es->Click({640.f, 360.f});                       // a press and release there, as the mouse would
 //
-// Pointer events: each frame with `sendPointerEvents` set, the event system reads the pointer and the
-// left button from its input source and the wheel from Input, and runs ProcessPointer. Every event goes
-// to the nearest object, from the top-most hit upwards, that has a handler for it (IPointer*Handler,
-// I*DragHandler, IScrollHandler). A press selects the nearest ISelectHandler there (or nothing); a click
-// is a release over the object that took the press, and a drag (the pointer moving `dragThreshold`
-// pixels from the press) cancels it. Enter and exit go to every object whose subtree the pointer comes
-// into or leaves. Objects destroyed meanwhile simply drop out.
+// Pointer events: each frame with `sendPointerEvents` set, the current event system reads the pointer
+// and the left button from its input source and the wheel from Input, and runs ProcessPointer. Every
+// event goes to the nearest object, from the top-most hit upwards, that has a handler for it
+// (IPointer*Handler, I*DragHandler, IScrollHandler). A press selects the nearest ISelectHandler there
+// (or nothing); a click is a release over the object that took the press, and a drag (the pointer
+// moving `dragThreshold` pixels from the press) cancels it. Enter and exit go to every object whose
+// subtree the pointer comes into or leaves. Objects destroyed meanwhile simply drop out.
 //
 // The input override, when one is installed, replaces the device input as the pointer source; it must
 // outlive its installation or uninstall itself (SetInputOverride(nullptr)). Main thread only.

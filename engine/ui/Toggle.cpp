@@ -38,6 +38,11 @@ void Toggle::OnPointerClick() {
     SetIsOn(!isOn_);
 }
 
+void Toggle::Start() {
+    // The graphic may have been set after the value.
+    if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+}
+
 void Toggle::OnDestroy() {
     if (ToggleGroup* g = group_.Get()) g->_unregister(this);
 }

@@ -35,6 +35,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:

@@ -47,4 +47,6 @@ TEST_F(UiTest, DropdownChoosesFromItsListAndReportsChanges) {
         EXPECT_EQ(d->value(), c.want) << c.set;
     }
     EXPECT_EQ(heard, (std::vector<int>{2, 1, 2, 0}));
+    d->Show();  // still open when the scene ends: the list goes with it
+    EXPECT_TRUE(d->IsExpanded());
 }
