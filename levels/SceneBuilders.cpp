@@ -12,6 +12,7 @@
 #include "engine/fsm/FsmRunner.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/LayerMask.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "input/BaseInputMouseModle.h"
 #include "input/CameraControler.h"
@@ -75,7 +76,7 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
     services->AddComponent<AudioManager>()->SetUp(engine::AudioDevice::Create(withAudioDevice));
     // The UI's pointer (with the virtual cursor standing in for it) and the button layer.
     auto* input = engine::GameObject::Create("Event System");
-    input->AddComponent<engine::EventSystem>();
+    input->AddComponent<engine::EventSystem>()->sendPointerEvents = true;
     input->AddComponent<InputControl::BaseInputMouseModle>();
     input->AddComponent<ControlManager>();
 }
@@ -107,6 +108,8 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
+    // The root of the title's panels.
+    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
@@ -138,6 +141,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     systems->AddComponent<Environment>()->LoadPresets();
 
     auto* ui = engine::GameObject::Create("Canvas");
+    ui->AddComponent<engine::ui::Canvas>();
     auto* muteRoot = engine::GameObject::Create("Canvas - Mutable", ui->transform());
     ui->AddComponent<EditorUIManager>();
     ui->AddComponent<UiEventCenter>();

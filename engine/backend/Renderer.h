@@ -38,6 +38,9 @@ class Renderer {
     // The pixels drawn so far in the rectangle (x, y of its bottom-left corner), rows top to bottom.
     Image ReadPixels(int x, int y, int width, int height) const;
 
+    // The GL texture of an image asset, loaded once; 0 when it does not load (with a warning, once).
+    unsigned TextureId(const std::string& asset) { return _texture(asset); }
+
     int cachedMeshCount() const { return static_cast<int>(meshes_.size()); }
 
     glm::vec3 ambientLight{0.3f};

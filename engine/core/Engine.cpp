@@ -14,6 +14,7 @@
 #include "engine/data/Localization.h"
 #include "engine/data/Prefs.h"
 #include "engine/io/Http.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/Views.h"
 
@@ -68,6 +69,8 @@ void Engine::_openWindow() {
         return;
     }
     imgui_ = ImGuiLayer::Create(*window_);
+    // The UI trees go under every other Render hook's drawing.
+    if (imgui_) AddFrameHook(FramePhase::Render, [] { ui::Canvas::DrawAll(); });
 }
 
 Engine::~Engine() {
