@@ -308,6 +308,38 @@ TEST_F(TrackDrawerTest, ArrowsPointWhereTheLineCanGrow) {
     EXPECT_EQ(Arrows(ActionCursor::_inst->dragCursorList), Flags(6, false));
 }
 
+TEST_F(TrackDrawerTest, WheelTurnsTheStartPieceAndBendsTheHeadUntilTheNextMove) {
+    Field(3);
+    UseMouse();
+    Click({0, 0});
+    // One piece: each step keeps one end of the started straight and turns the other.
+    const std::vector<std::pair<float, const char*>> turns = {
+        {1.f, "0,0:C4"},  {1.f, "0,0:C5"},  {1.f, "0,0:S1"},  {-1.f, "0,0:C5"},
+        {-1.f, "0,0:C4"}, {-1.f, "0,0:S1"}, {-1.f, "0,0:C2"}, {-1.f, "0,0:C1"},
+    };
+    for (const auto& t : turns) {
+        mouse->FSM_DrawOnMouseWheel(t.first);
+        EXPECT_EQ(Line(), t.second);
+    }
+    mouse->FSM_DrawCancel();
+
+    Click({0, 0});
+    Move({1, 0});
+    mouse->FSM_DrawOnMouseWheel(0.005f);
+    EXPECT_EQ(Line(), "0,0:S1 1,0:S1");
+    mouse->FSM_DrawOnMouseWheel(1.f);
+    EXPECT_EQ(Line(), "0,0:S1 1,0:C4");
+    mouse->FSM_DrawOnMouseWheel(1.f);  // a corner turned this way stays
+    EXPECT_EQ(Line(), "0,0:S1 1,0:C4");
+    Move({2, 0});  // the next move restores the straight first
+    EXPECT_EQ(Line(), "0,0:S1 1,0:S1 2,0:S1");
+    mouse->FSM_DrawOnMouseWheel(-1.f);
+    EXPECT_EQ(Line(), "0,0:S1 1,0:S1 2,0:C2");
+    mouse->FSM_DrawConfirm();  // a release lays the bent head
+    ASSERT_NE(land->GetTrackAt({2, 0}), nullptr);
+    EXPECT_EQ(land->GetTrackAt({2, 0})->Type, TrackType::Conner);
+}
+
 TEST_F(TrackDrawerTest, TouchPressDragRelease) {
     Field(2);
     UseTouch();
