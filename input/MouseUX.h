@@ -5,6 +5,8 @@
 #include <string>
 #include "editor/ContextType.h"
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Log.h"
 #include "world/hex/HexCoordinates.h"
 
@@ -21,6 +23,11 @@ class MouseUX {
     // The pointer's ray hits the floor grid, in this cell (the block tools add blocks there).
     static inline bool IsOnFloorGrid = false;
     static inline HexMapTools::HexCoordinates FloorCoords{0, 0};
+    // World position of that cell's centre.
+    static inline glm::vec3 FloorSnapPos{0.f};
+    // The block object under the pointer, if any.
+    static inline engine::GameObject* HoveringBlock = nullptr;
+    static inline bool IsHoverBlock = false;
 
     // An undo or redo rebuilt the map while a context was open.
     static void OnUndoFinished() { ++UndoFinishedCount; }
@@ -53,6 +60,17 @@ class MouseUX {
         (void)contextType;
         engine::Log::Debug("MouseUX.ShowContext");
     }
+
+    // Cursor refresh and pending input; nothing without the interaction.
+    static void UpdateUIState() { engine::Log::Debug("MouseUX.UpdateUIState"); }
+    static void ResetInput() { engine::Log::Debug("MouseUX.ResetInput"); }
+    // Events of the track drawer to the desktop editor graph; counted until the graph exists.
+    static void TrackDrawEvent_StartDraw() { ++TrackDrawStartCount; }
+    static void TrackDrawEvent_BlockNotValid() { ++TrackDrawBlockNotValidCount; }
+    static void TrackDrawEvent_ForceExit() { ++TrackDrawForceExitCount; }
+    static inline int TrackDrawStartCount = 0;
+    static inline int TrackDrawBlockNotValidCount = 0;
+    static inline int TrackDrawForceExitCount = 0;
 
     // Whether it took a tool button's name; without the state machine it takes none.
     static bool CheckToolEvent(const std::string& eventName) {

@@ -4,12 +4,25 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Log.h"
+#include "world/hex/HexCoordinates.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace TamselPuzzle {
 
 class TouchUX {
   public:
+    // The finger's pointer state: over a floor grid cell, that cell, its centre, the block under it.
+    static inline bool IsOnFloorGrid = false;
+    static inline HexMapTools::HexCoordinates FloorCoords{0, 0};
+    static inline glm::vec3 FloorSnapPos{0.f};
+    static inline engine::GameObject* HoveringBlock = nullptr;
+
     // Enables the touch camera after a second; nothing without the touch interaction.
     static void DelayEnableTouchCamera() { ++DelayEnableCount; }
     // Zoom, tilt and boundaries back to their start; nothing without the touch interaction.

@@ -74,6 +74,18 @@ GameObject* BuildTrackModel(Transform* group, TrackType type) {
     return go;
 }
 
+// A drawing preview (pool "Draw") or hover piece (pool "UI"): the shape's plank on the first child.
+GameObject* BuildPreviewModel(Transform* group, const std::string& name, TrackType type) {
+    const TrackObject::ShapeRow& shape = TrackObject::Shape(type);
+    GameObject* go = GameObject::Create(name, group);
+    const ModelMeshes::Params plank = {{"startPort", static_cast<float>(shape.startPort)},
+                                       {"endPort", static_cast<float>(shape.endPort)},
+                                       {"startLevel", static_cast<float>(shape.startLevel)},
+                                       {"endLevel", static_cast<float>(shape.endLevel)}};
+    Part(go, "mesh", std::string("track_") + shape.poolId, "matTrack", plank);
+    return go;
+}
+
 // Model codes of the trigger placeholders, in the order of the model table.
 const std::vector<std::string>& TriggerCodes() {
     static const std::vector<std::string> codes = [] {
@@ -129,6 +141,25 @@ void ObjectModels::RegisterModels() {
         return go;
     });
     engine::Pools::RegisterModel("Main", "Trigger", BuildTrigger);
+    const std::pair<const char*, TrackType> previews[] = {
+        {"track_draw_straight", TrackType::Straight},
+        {"track_draw_conner", TrackType::Conner},
+        {"track_draw_slope", TrackType::Slope},
+        {"track_draw_slope_conner", TrackType::SlopeConner},
+        {"track_draw_slope_conner_counter", TrackType::SlopeConnerCounter},
+    };
+    for (const auto& entry : previews) {
+        const std::string id = entry.first;
+        const TrackType type = entry.second;
+        engine::Pools::RegisterModel(
+            "Draw", id, [id, type](Transform* group) { return BuildPreviewModel(group, id, type); });
+    }
+    engine::Pools::RegisterModel("UI", "LineTrack", [](Transform* group) {
+        return BuildPreviewModel(group, "LineTrack", TrackType::Straight);
+    });
+    engine::Pools::RegisterModel("UI", "LineConner", [](Transform* group) {
+        return BuildPreviewModel(group, "LineConner", TrackType::Conner);
+    });
     for (const auto& [code, name] : TriggerObject::CodeName2PoolName) {
         engine::Pools::RegisterModel(
             "Trigger", name, [name = name](Transform* group) { return BuildTriggerModel(group, name); });

@@ -10,6 +10,9 @@
 //   "Trigger"      TriggerObject, "modelRoot" with one placeholder child per model code, "highlight",
 //                  "SolutionIcon"
 // Pool "Trigger":  the 21 trigger models, each with its renderer on its first child "mesh"
+// Pool "Draw":     "track_draw_straight", "_conner", "_slope", "_slope_conner", "_slope_conner_counter": the
+//                  previews of a line being drawn, renderer on the first child "mesh"
+// Pool "UI":       "LineTrack", "LineConner": the hover piece before a line starts, likewise
 // Buildings, villages and creatures come with their views (world/views/ViewModels.h).
 #pragma once
 
