@@ -913,8 +913,8 @@ AttachObject* EditorCore::_placeSolo(LandBlock* landBlock, ToolType tool, float 
     return &a;
 }
 
-AttachObject* EditorCore::ToolAddCreature(LandBlock* landBlock, ToolType type, float direction,
-                                          bool saveHistory) {
+AttachObject* EditorCore::_toolAddSolo(LandBlock* landBlock, ToolType tool, float direction, bool saveHistory,
+                                       bool creature) {
     if (!landBlock || !Land::Inst) return nullptr;
     if (!landBlock->Visible) {
         pop("MSG/visible_area_required", landBlock);
@@ -923,28 +923,25 @@ AttachObject* EditorCore::ToolAddCreature(LandBlock* landBlock, ToolType type, f
     float dir = direction;
     if (PlaceRandom && std::isfinite(dir))
         dir = std::fmod(static_cast<float>(engine::Random::Range(0, 6)) + dir, 6.f);
-    AttachObject* a = _placeSolo(landBlock, type, dir, true);
+    AttachObject* a = _placeSolo(landBlock, tool, dir, creature);
     if (!a) return nullptr;
     if (saveHistory) History::Save(HistoryTargetType::Solo, HistoryAction::Add, true);
-    a->NewCreature(Def::ToolType2Name(type), mirrored(dir));
+    if (creature) {
+        a->NewCreature(Def::ToolType2Name(tool), mirrored(dir));
+    } else {
+        a->NewVillage(Def::ToolType2Name(tool), mirrored(dir));
+    }
     return a;
+}
+
+AttachObject* EditorCore::ToolAddCreature(LandBlock* landBlock, ToolType type, float direction,
+                                          bool saveHistory) {
+    return _toolAddSolo(landBlock, type, direction, saveHistory, true);
 }
 
 AttachObject* EditorCore::ToolAddVillage(LandBlock* landBlock, ToolType tool, float direction,
                                          bool saveHistory) {
-    if (!landBlock || !Land::Inst) return nullptr;
-    if (!landBlock->Visible) {
-        pop("MSG/visible_area_required", landBlock);
-        return nullptr;
-    }
-    float dir = direction;
-    if (PlaceRandom && std::isfinite(dir))
-        dir = std::fmod(static_cast<float>(engine::Random::Range(0, 6)) + dir, 6.f);
-    AttachObject* a = _placeSolo(landBlock, tool, dir, false);
-    if (!a) return nullptr;
-    if (saveHistory) History::Save(HistoryTargetType::Solo, HistoryAction::Add, true);
-    a->NewVillage(Def::ToolType2Name(tool), mirrored(dir));
-    return a;
+    return _toolAddSolo(landBlock, tool, direction, saveHistory, false);
 }
 
 AttachObject* EditorCore::AddVillage(LandBlock* landBlock, const std::string& type, float direction) {

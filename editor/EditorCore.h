@@ -163,6 +163,9 @@ class EditorCore : public engine::Component {
     static void _eraseTrainFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseTrackFromBlock(LandBlock* landBlock, bool summary);
     static void _clearForPlacement(LandBlock* landBlock, bool withTrack);
+    // A village or a creature from the tool: the shared steps of both adds.
+    static AttachObject* _toolAddSolo(LandBlock* landBlock, ToolType tool, float direction, bool saveHistory,
+                                      bool creature);
     // The steps every add of a counted kind begins with: shown block, resource left, history, clearing.
     static bool _beginCountedAdd(LandBlock* landBlock, ResType res, HistoryTargetType target,
                                  bool saveHistory);

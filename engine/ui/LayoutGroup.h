@@ -33,6 +33,8 @@ class LayoutGroup : public Component {
     glm::vec2 GroupSize() const;
     // Puts a child's top-left corner at `topLeft` (x right, y down from the group's top-left corner).
     static void Place(RectTransform* child, glm::vec2 topLeft, glm::vec2 size);
+    // Lays the children one after another along `axis` (0 across, 1 down), `spacing` apart.
+    void LayOutLine(int axis, float spacing);
 };
 
 }  // namespace engine::ui
