@@ -23,6 +23,15 @@ namespace TamselPuzzle {
 
 using engine::GameObject;
 
+namespace {
+// The trigger at a cell, or none (the map's own lookup insists on one).
+TriggerObject* triggerAt(const HexMapTools::HexCoordinates& c) {
+    if (!Land::Inst) return nullptr;
+    TriggerObject* const* t = Land::Inst->Triggers.Find(c);
+    return t ? *t : nullptr;
+}
+}  // namespace
+
 ObjectHighlightManager::Outline* ObjectHighlightManager::_find(const GameObject* obj) {
     if (!obj) return nullptr;
     for (Outline& o : _outlines)
@@ -158,7 +167,7 @@ void ObjectHighlightManager::UpdateExecutable() {
         if (!block) continue;
         Station* station = block->Station.get();
         Train* train = land->GetTrainAt(block->Coords);
-        TriggerObject* trigger = land->GetTrigger(block->Coords);
+        TriggerObject* trigger = triggerAt(block->Coords);
         TrackObject* track = block->GetTrack();
         if (onTrackTools) {
             if (station && !station->IsEmpty() && station->Removable && station->CanModify())
@@ -229,7 +238,7 @@ void ObjectHighlightManager::ContextSetSelection(GameObject* blockObject, Contex
             _addContext(HighlightOf(block->GetTrack()));
             break;
         case ContextType::Trigger:
-            _addContext(HighlightOf(land->GetTrigger(block->Coords)));
+            _addContext(HighlightOf(triggerAt(block->Coords)));
             break;
         case ContextType::Train:
             if (Train* train = land->GetTrainAt(block->Coords))
@@ -263,7 +272,7 @@ void ObjectHighlightManager::UpdateSelectionExecutable() {
         if (train->CanModify())
             for (TrainPart* part : train->Parts) _addExecutable(HighlightOf(part));
     for (const auto& cell : land->Triggers.Keys()) {
-        TriggerObject* trigger = land->GetTrigger(cell);
+        TriggerObject* trigger = triggerAt(cell);
         LandBlock* block = land->GetBlock(cell);
         if (trigger && block && block->AttachObject->Removable && trigger->CanModify())
             _addExecutable(HighlightOf(trigger));

@@ -41,6 +41,13 @@ using HexMapTools::HexUtility;
 
 namespace {
 
+// The trigger at a cell, or none (the map's own lookup insists on one).
+TriggerObject* triggerAt(const HexMapTools::HexCoordinates& c) {
+    if (!Land::Inst) return nullptr;
+    TriggerObject* const* t = Land::Inst->Triggers.Find(c);
+    return t ? *t : nullptr;
+}
+
 template <typename T>
 bool contains(const std::vector<T>& v, const T& x) {
     return std::find(v.begin(), v.end(), x) != v.end();
@@ -180,7 +187,7 @@ void SelectionBox::_scan(bool live) {
     }
     if (!onTrackLocked) {
         for (const auto& cell : land->Triggers.Keys()) {
-            TriggerObject* trigger = land->GetTrigger(cell);
+            TriggerObject* trigger = triggerAt(cell);
             if (!trigger || !trigger->CanModify()) continue;
             if (_inBox(posOf(trigger->gameObject()))) {
                 trigger->SetSelect(true);
@@ -326,7 +333,7 @@ bool SelectionBox::CheckQuickMovableAndSelect(GameObject* highlightObject) {
     if (o.trackBlock) {
         LandBlock* block = o.trackBlock;
         if (onTrackLocked) return false;
-        if (TriggerObject* trigger = land->GetTrigger(block->Coords)) {
+        if (TriggerObject* trigger = triggerAt(block->Coords)) {
             if (!trigger->CanModify()) return false;
             trigger->SetSelect(true);
             Inst->_selectedOnTrackTrigger.push_back(block);
@@ -396,7 +403,7 @@ void SelectionBox::OnMoving() {
     for (LandBlock* b : Inst->_selectedTrack)
         if (TrackObject* t = b->GetTrack()) place(t->gameObject(), b->Coords);
     for (LandBlock* b : Inst->_selectedOnTrackTrigger)
-        if (TriggerObject* t = Land::Inst->GetTrigger(b->Coords)) place(t->gameObject(), b->Coords);
+        if (TriggerObject* t = triggerAt(b->Coords)) place(t->gameObject(), b->Coords);
     for (TrainPart* part : Inst->_selectedOnTrackTrainPart)
         if (part->StartTrack && part->StartTrack->OnBlock)
             place(part->gameObject(), part->StartTrack->OnBlock->Coords);
@@ -417,7 +424,7 @@ void SelectionBox::_deselectAll(bool cleanList) {
     for (LandBlock* b : _selectedOnTrackStation)
         if (b->Station) b->Station->SetSelect(false);
     for (LandBlock* b : _selectedOnTrackTrigger)
-        if (TriggerObject* t = land ? land->GetTrigger(b->Coords) : nullptr) t->SetSelect(false);
+        if (TriggerObject* t = land ? triggerAt(b->Coords) : nullptr) t->SetSelect(false);
     for (LandBlock* b : _selectedOnTrackRotateBlock) b->SetSelect(false);
     for (TrainPart* p : _selectedOnTrackTrainPart) p->SetSelect(false);
     for (LandBlock* b : _selectedTrack)
@@ -452,7 +459,7 @@ void SelectionBox::OnLockOnTrack() {
     for (LandBlock* b : Inst->_selectedOnTrackStation)
         if (b->Station) b->Station->SetSelect(false);
     for (LandBlock* b : Inst->_selectedOnTrackTrigger)
-        if (TriggerObject* t = land ? land->GetTrigger(b->Coords) : nullptr) t->SetSelect(false);
+        if (TriggerObject* t = land ? triggerAt(b->Coords) : nullptr) t->SetSelect(false);
     for (LandBlock* b : Inst->_selectedOnTrackRotateBlock) b->SetSelect(false);
     for (TrainPart* p : Inst->_selectedOnTrackTrainPart) p->SetSelect(false);
     Inst->_selectedOnTrackStation.clear();
@@ -614,6 +621,14 @@ void makeTurnBlock(LandBlock* block, int group, bool inSolution) {
 void SelectionBox::_commit() {
     Land* land = Land::Inst;
     if (!land) return;
+    // The move start took the turn blocks out of turning on the spot; give them back their group and
+    // mark for the undo step, or undo would lose both.
+    for (std::size_t i = 0; i < _selectedOnTrackRotateBlock.size() && i < _toRotateBlockGroup.size(); ++i) {
+        LandBlock* b = _selectedOnTrackRotateBlock[i];
+        if (b->IsRotatable()) continue;
+        b->SetRotatable(_toRotateBlockGroup[i]);
+        if (_selectedRotateBlockIsInSolution[i]) b->SetRotatableInSolution(true);
+    }
     History::Save(HistoryTargetType::UnKnow, HistoryAction::Add, true);
     _deselectAll(false);
 
@@ -639,7 +654,7 @@ void SelectionBox::_commit() {
 
     std::vector<TriggerRecord> triggers;
     for (LandBlock* b : _selectedOnTrackTrigger) {
-        TriggerObject* t = land->GetTrigger(b->Coords);
+        TriggerObject* t = triggerAt(b->Coords);
         TrackObject* track = b->GetTrack();
         if (!t || !track) continue;
         triggers.push_back(
@@ -701,7 +716,7 @@ void SelectionBox::_commit() {
         }
         if (!putBack) {
             land->RemoveStation(t, false);
-            if (TriggerObject* other = land->GetTrigger(t->Coords)) {
+            if (TriggerObject* other = triggerAt(t->Coords)) {
                 if (!other->CanModify())
                     putBack = true;
                 else
@@ -730,7 +745,7 @@ void SelectionBox::_commit() {
         bool putBack = t == nullptr || !removableStation(t);
         if (!putBack) {
             land->RemoveStation(t, false);
-            if (TriggerObject* other = land->GetTrigger(t->Coords)) {
+            if (TriggerObject* other = triggerAt(t->Coords)) {
                 if (!other->CanModify())
                     putBack = true;
                 else
@@ -810,7 +825,7 @@ void SelectionBox::_commit() {
             EditorCore::ShowBlockAround(t);
         }
         if (!putBack)
-            if (TriggerObject* other = land->GetTrigger(t->Coords)) {
+            if (TriggerObject* other = triggerAt(t->Coords)) {
                 if (!other->CanModify())
                     putBack = true;
                 else
