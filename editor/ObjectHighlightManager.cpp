@@ -4,8 +4,11 @@
 #include <stdexcept>
 
 #include "editor/EditorCore.h"
+#include "editor/SelectionBox.h"
+#include "input/MouseUX.h"
 #include "levels/LevelManager.h"
 #include "world/Land.h"
+#include "world/automaton/AutomatonSystem.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/Manufacture.h"
@@ -318,6 +321,167 @@ void ObjectHighlightManager::EnableMouseHoverHighlight() {
 }
 void ObjectHighlightManager::DisableMouseHoverHighlight() {
     if (Inst) Inst->_mouseHoverHighlightEnabled = false;
+}
+
+ObjectHighlightManager::HighlightOwner ObjectHighlightManager::OwnerOf(const GameObject* h) {
+    HighlightOwner o;
+    Land* land = Land::Inst;
+    if (!h || !land) return o;
+    for (const auto& train : land->TrainList)
+        for (TrainPart* part : train->Parts)
+            if (HighlightOf(part) == h) {
+                o.type = HighlightObjectType::Train;
+                o.part = part;
+                o.block = part->StartTrack ? part->StartTrack->OnBlock : nullptr;
+                return o;
+            }
+    for (const auto& entry : land->Blocks) {
+        LandBlock* b = entry.second;
+        if (!b) continue;
+        o.block = b;
+        if (HighlightOf(b) == h) {
+            o.type = HighlightObjectType::Block;
+            return o;
+        }
+        if (b->Station && HighlightOf(b->Station.get()) == h) {
+            const Station* s = b->Station.get();
+            const bool crane = s->IsPortal() || s->IsGate() || s->IsClockTower() || s->IsWareHouse();
+            o.type = crane ? HighlightObjectType::Crane : HighlightObjectType::Factory;
+            return o;
+        }
+        if (b->AttachObject && b->AttachObject->IsSolo() &&
+            HighlightOf(b->AttachObject->GetSoloObject()) == h) {
+            o.type =
+                b->AttachObject->IsCreature() ? HighlightObjectType::Creature : HighlightObjectType::Village;
+            return o;
+        }
+        if (HighlightOf(triggerAt(b->Coords)) == h) {
+            o.type = HighlightObjectType::Trigger;
+            return o;
+        }
+        if (TrackObject* t = b->GetTrack(); t && HighlightOf(t) == h) {
+            o.type = HighlightObjectType::Track;
+            return o;
+        }
+    }
+    o.block = nullptr;
+    return o;
+}
+
+bool ObjectHighlightManager::_inContext(const GameObject* obj) {
+    return obj && std::any_of(_currentContextObjects.begin(), _currentContextObjects.end(),
+                              [&](const auto& r) { return r.Get() == obj; });
+}
+
+void ObjectHighlightManager::_unHighlightLastHover() {
+    if (GameObject* h = _currentMouseHoverObject.Get()) {
+        if (IsExecutable(h)) {
+            _outline(h, OutlineProfile::Executable);
+        } else if (!_inContext(MouseUX::HighlightCom)) {
+            const HighlightOwner o = OwnerOf(h);
+            const bool onTrack = o.type == HighlightObjectType::Crane ||
+                                 o.type == HighlightObjectType::Factory ||
+                                 o.type == HighlightObjectType::Trigger;
+            if (onTrack && o.block) _clear(HighlightOf(o.block->GetTrack()));
+            _clear(h);
+        }
+    }
+    if (GameObject* b = _currentMouseHoverLandBlock.Get()) {
+        if (IsExecutable(b))
+            _outline(b, OutlineProfile::Executable);
+        else if (!_inContext(b))
+            _clear(b);
+    }
+    if (GameObject* t = _currentMouseHoverTrack.Get()) {
+        if (IsExecutable(t))
+            _outline(t, OutlineProfile::Executable);
+        else if (!_inContext(t) && !IsInSelection(t))
+            _clear(t);
+    }
+}
+
+bool ObjectHighlightManager::_checkBlockHighlight() {
+    _currentMouseHoverObject = {};
+    LandBlock* block = MouseUX::HoveringBlock;
+    if (!block) return false;
+    _unHighlightLastHover();
+    const int tool = static_cast<int>(EditorCore::CurrToolType);
+    GameObject* h = HighlightOf(block);
+    if (EditorCore::IsInState(EditorState::Tool) && EditorCore::CurrToolCatalog == ToolCatalog::Block &&
+        tool >= static_cast<int>(ToolType::BlockLower) && tool <= static_cast<int>(ToolType::BlockShow) &&
+        !IsInContextMode() && h && !IsExecutable(h)) {
+        _outline(h, OutlineProfile::MouseHover);
+        _currentMouseHoverLandBlock = engine::Ref<GameObject>(h);
+        return true;
+    }
+    _unHighlightLastHover();
+    _currentMouseHoverLandBlock = {};
+    return false;
+}
+
+void ObjectHighlightManager::Update() {
+    _currentMouseHoverTrack = {};
+    if (SelectionBox::Selecting || !_mouseHoverHighlightEnabled || !AutomatonSystem::IsStopped()) {
+        if (_checkBlockHighlight()) return;
+        _unHighlightLastHover();
+        _currentMouseHoverObject = {};
+        _currentMouseHoverLandBlock = {};
+        return;
+    }
+    if (!MouseUX::HighlightingObject || IsInContextMode() || EditorCore::IsInState(EditorState::Move)) {
+        _unHighlightLastHover();
+        _checkBlockHighlight();
+        return;
+    }
+    GameObject* h = MouseUX::HighlightCom;
+    if (h && h == _currentMouseHoverObject.Get()) return;
+    _unHighlightLastHover();
+    if (!h) {
+        _checkBlockHighlight();
+        return;
+    }
+    const HighlightOwner o = OwnerOf(h);
+    bool eligible = !IsInSelection(h) && o.type != HighlightObjectType::Village &&
+                    o.type != HighlightObjectType::Creature;
+    const bool inContext = _inContext(h);
+    GameObject* track = nullptr;
+    switch (o.type) {
+        case HighlightObjectType::Train:
+            if (o.part && o.part->MasterTrain) eligible = eligible && o.part->MasterTrain->CanModify();
+            break;
+        case HighlightObjectType::Crane:
+        case HighlightObjectType::Factory:
+            if (!o.block->Station->CanModify() || !o.block->Station->Removable) {
+                _checkBlockHighlight();
+                return;
+            }
+            track = HighlightOf(o.block->GetTrack());
+            break;
+        case HighlightObjectType::Trigger:
+            if (!triggerAt(o.block->Coords)->CanModify()) {
+                _checkBlockHighlight();
+                return;
+            }
+            track = HighlightOf(o.block->GetTrack());
+            break;
+        case HighlightObjectType::Track:
+            track = h;
+            eligible = eligible && o.block->GetTrack()->CanModify();
+            break;
+        case HighlightObjectType::NotSet:
+        case HighlightObjectType::Block:
+        case HighlightObjectType::Village:
+        case HighlightObjectType::Creature:
+            break;
+    }
+    _currentMouseHoverTrack = engine::Ref<GameObject>(track);
+    if (eligible && !inContext) {
+        _currentMouseHoverObject = engine::Ref<GameObject>(h);
+        _outline(h, OutlineProfile::MouseHover);
+        if (track) _outline(track, OutlineProfile::MouseHover);
+    } else {
+        _checkBlockHighlight();
+    }
 }
 
 void ObjectHighlightManager::Awake() {

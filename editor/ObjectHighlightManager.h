@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/ContextType.h"
+#include "editor/HighlightObjectType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -67,7 +68,16 @@ class ObjectHighlightManager : public engine::Component {
     static engine::GameObject* HighlightOf(const Station* station);
     static engine::GameObject* HighlightOf(const SoloObject* solo);
 
+    // The map object an outline target belongs to, found by walking the map.
+    struct HighlightOwner {
+        HighlightObjectType type = HighlightObjectType::NotSet;
+        LandBlock* block = nullptr;  // the block the object stands on
+        TrainPart* part = nullptr;
+    };
+    static HighlightOwner OwnerOf(const engine::GameObject* highlightObject);
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -88,7 +98,14 @@ class ObjectHighlightManager : public engine::Component {
     static inline std::vector<Outline> _outlines;
     static inline std::vector<engine::Ref<engine::GameObject>> _currentContextObjects;
     static inline std::vector<engine::Ref<engine::GameObject>> _executableObjects;
+    bool _checkBlockHighlight();
+    void _unHighlightLastHover();
+    static bool _inContext(const engine::GameObject* obj);
+
     bool _mouseHoverHighlightEnabled = true;
+    engine::Ref<engine::GameObject> _currentMouseHoverObject;
+    engine::Ref<engine::GameObject> _currentMouseHoverTrack;
+    engine::Ref<engine::GameObject> _currentMouseHoverLandBlock;
 };
 
 }  // namespace TamselPuzzle

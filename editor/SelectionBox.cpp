@@ -270,44 +270,16 @@ void SelectionBox::_scan(bool live) {
     }
 }
 
-namespace {
-// Which map object owns a highlight target; the pointer only knows the target.
-struct Owner {
-    TrainPart* part = nullptr;
-    LandBlock* stationBlock = nullptr;
-    LandBlock* soloBlock = nullptr;
-    LandBlock* trackBlock = nullptr;
-};
-Owner ownerOf(const GameObject* h) {
-    Owner o;
-    Land* land = Land::Inst;
-    if (!h || !land) return o;
-    for (const auto& train : land->TrainList)
-        for (TrainPart* part : train->Parts)
-            if (ObjectHighlightManager::HighlightOf(part) == h) o.part = part;
-    for (const auto& entry : land->Blocks) {
-        LandBlock* b = entry.second;
-        if (!b) continue;
-        if (b->Station && ObjectHighlightManager::HighlightOf(b->Station.get()) == h) o.stationBlock = b;
-        if (b->AttachObject && b->AttachObject->IsSolo() &&
-            ObjectHighlightManager::HighlightOf(b->AttachObject->GetSoloObject()) == h)
-            o.soloBlock = b;
-        if (TrackObject* t = b->GetTrack(); t && ObjectHighlightManager::HighlightOf(t) == h)
-            o.trackBlock = b;
-    }
-    return o;
-}
-}  // namespace
-
 bool SelectionBox::CheckQuickMovableAndSelect(GameObject* highlightObject) {
     if (!Inst) return false;
     Inst->_clearLists();
     Selecting = false;
     Land* land = Land::Inst;
-    const Owner o = ownerOf(highlightObject);
-    if (!land) return false;
+    using Type = HighlightObjectType;
+    const ObjectHighlightManager::HighlightOwner o = ObjectHighlightManager::OwnerOf(highlightObject);
+    if (!land || !o.block) return false;
     const bool onTrackLocked = LayerManager::IsLocking(EditorLayer::OnTrack);
-    if (o.part) {
+    if (o.type == Type::Train) {
         Train* train = o.part->MasterTrain;
         if (onTrackLocked || !train || !train->CanModify()) return false;
         for (TrainPart* part : train->Parts) {
@@ -316,22 +288,22 @@ bool SelectionBox::CheckQuickMovableAndSelect(GameObject* highlightObject) {
         }
         return true;
     }
-    if (o.stationBlock) {
-        if (onTrackLocked || !o.stationBlock->Station->CanModify()) return false;
-        o.stationBlock->Station->SetSelect(true);
-        Inst->_selectedOnTrackStation.push_back(o.stationBlock);
+    if (o.type == Type::Crane || o.type == Type::Factory) {
+        if (onTrackLocked || !o.block->Station->CanModify()) return false;
+        o.block->Station->SetSelect(true);
+        Inst->_selectedOnTrackStation.push_back(o.block);
         return true;
     }
-    if (o.soloBlock) {
+    if (o.type == Type::Village || o.type == Type::Creature) {
         if (LayerManager::IsLocking(EditorLayer::SoloObjects) || !LevelManager::IsEditorMode() ||
             EditorCore::TestMode)
             return false;
-        o.soloBlock->AttachObject->GetSoloObject()->SetSelect(true);
-        Inst->_selectedSoloBlock.push_back(o.soloBlock);
+        o.block->AttachObject->GetSoloObject()->SetSelect(true);
+        Inst->_selectedSoloBlock.push_back(o.block);
         return true;
     }
-    if (o.trackBlock) {
-        LandBlock* block = o.trackBlock;
+    if (o.type == Type::Track) {
+        LandBlock* block = o.block;
         if (onTrackLocked) return false;
         if (TriggerObject* trigger = triggerAt(block->Coords)) {
             if (!trigger->CanModify()) return false;
@@ -358,12 +330,21 @@ bool SelectionBox::CanMove() {
     if (MouseUX::HighlightingObject) {
         GameObject* h = MouseUX::HighlightCom;
         if (!h) return false;
-        const Owner o = ownerOf(h);
-        if (o.part) return contains(Inst->_selectedOnTrackTrainPart, o.part);
-        if (o.stationBlock) return contains(Inst->_selectedOnTrackStation, o.stationBlock);
-        if (o.soloBlock) return contains(Inst->_selectedSoloBlock, o.soloBlock);
-        if (o.trackBlock) return contains(Inst->_selectedTrack, o.trackBlock);
-        return false;
+        const ObjectHighlightManager::HighlightOwner o = ObjectHighlightManager::OwnerOf(h);
+        switch (o.type) {
+            case HighlightObjectType::Train:
+                return contains(Inst->_selectedOnTrackTrainPart, o.part);
+            case HighlightObjectType::Crane:
+            case HighlightObjectType::Factory:
+                return contains(Inst->_selectedOnTrackStation, o.block);
+            case HighlightObjectType::Village:
+            case HighlightObjectType::Creature:
+                return contains(Inst->_selectedSoloBlock, o.block);
+            case HighlightObjectType::Track:
+                return contains(Inst->_selectedTrack, o.block);
+            default:
+                return false;
+        }
     }
     if (LandBlock* b = MouseUX::HoveringBlock)
         return contains(Inst->_selectedTrack, b) || contains(Inst->_selectedOnTrackTrigger, b) ||

@@ -245,3 +245,47 @@ TEST_F(SelectionTest, DeleteAndTurnNeedNoUndoStep) {
 }
 
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+TEST_F(SelectionTest, HoverOutlinesEligibleObjectsAndTheTrackUnderThem) {
+    BuildWorld();
+    using OHM = ObjectHighlightManager;
+    engine::GameObject* gate = OHM::HighlightOf(land->GetBlock({-1, 0})->Station.get());
+    engine::GameObject* gateTrack = OHM::HighlightOf(land->GetTrackAt({-1, 0}));
+    engine::GameObject* village = OHM::HighlightOf(land->GetBlock({0, 2})->AttachObject->GetSoloObject());
+    auto hover = [&](engine::GameObject* h) {
+        MouseUX::HighlightCom = h;
+        MouseUX::HighlightingObject = h != nullptr;
+        Frames(1);
+    };
+    hover(gate);
+    EXPECT_EQ(OHM::GetOutline(gate), OutlineProfile::MouseHover);
+    EXPECT_EQ(OHM::GetOutline(gateTrack), OutlineProfile::MouseHover);
+    hover(nullptr);
+    EXPECT_FALSE(OHM::GetOutline(gate));
+    EXPECT_FALSE(OHM::GetOutline(gateTrack));
+    // Villages never take a hover outline; a block tool outlines the block under the pointer instead.
+    EditorCore::SetToolMode(ToolCatalog::Block, ToolType::BlockRaise);
+    MouseUX::HoveringBlock = land->GetBlock({0, 2});
+    hover(village);
+    EXPECT_FALSE(OHM::GetOutline(village));
+    EXPECT_EQ(OHM::GetOutline(OHM::HighlightOf(land->GetBlock({0, 2}))), OutlineProfile::MouseHover);
+    MouseUX::HoveringBlock = nullptr;
+    EditorCore::SetSelectMode();
+    // A context's outlines suppress hover until the context closes.
+    OHM::ContextSetSelection(Obj({2, 0}), ContextType::Track);
+    hover(gate);
+    EXPECT_FALSE(OHM::GetOutline(gate));
+    OHM::ContextCleanSelection();
+    Frames(1);
+    EXPECT_EQ(OHM::GetOutline(gate), OutlineProfile::MouseHover);
+    // A building loaded from the map outside the plain editor takes no hover outline.
+    hover(nullptr);
+    LevelManager::Mode = LevelEditorMode::Free;
+    land->GetBlock({-1, 0})->Station->SetLoadedFromMap(true);
+    hover(gate);
+    EXPECT_FALSE(OHM::GetOutline(gate));
+}
+
+}  // namespace TamselPuzzle
