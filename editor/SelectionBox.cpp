@@ -574,8 +574,8 @@ void addTrigger(LandBlock* block, const TriggerRecord& r) {
     if (r.inSolution) t->ToolMarkSolution();
 }
 
-void addStation(LandBlock* block, const StationRecord& r) {
-    if (!EditorCore::ToolAddFactory(block, r.type, r.dir, false) || !block->Station) return;
+bool addStation(LandBlock* block, const StationRecord& r) {
+    if (!EditorCore::ToolAddFactory(block, r.type, r.dir, false) || !block->Station) return false;
     Station* s = block->Station.get();
     if (s->IsPortal() && Land::Inst->GetGroupPortalCount(r.para) >= 2) {
         if (MessageManager::Inst)
@@ -589,6 +589,7 @@ void addStation(LandBlock* block, const StationRecord& r) {
     s->EditorSetOpen(r.open);
     if (r.inSolution)
         if (StationObject* view = s->GetStationView()) view->ToolMarkSolution();
+    return true;
 }
 
 void makeTurnBlock(LandBlock* block, int group, bool inSolution) {
@@ -742,7 +743,8 @@ void SelectionBox::_commit() {
             }
         }
         if (!putBack && land->IsRotatable(t)) putBack = true;
-        addStation(putBack ? r.origin : t, r);
+        // A target that refuses the station (water, no straight track) sends it back rather than losing it.
+        if (putBack || !addStation(t, r)) addStation(r.origin, r);
     }
 
     for (const TrainRecord& r : trains) {

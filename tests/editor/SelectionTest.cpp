@@ -289,3 +289,46 @@ TEST_F(SelectionTest, HoverOutlinesEligibleObjectsAndTheTrackUnderThem) {
 }
 
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+TEST_F(SelectionTest, MovesOntoEmptyOrWaterCellsKeepEveryObject) {
+    Field(3);
+    using OHM = ObjectHighlightManager;
+    auto quick = [&](engine::GameObject* h) {
+        SelectionBox::ExitSelection();
+        return SelectionBox::CheckQuickMovableAndSelect(h);
+    };
+    // A turn block onto an empty cell brings a track of its old type and keeps its group.
+    Track({0, 0}, TrackType::Conner, 2);
+    land->SetBlockRotatable(At({0, 0}), 3, false);
+    ASSERT_TRUE(quick(OHM::HighlightOf(land->GetTrackAt({0, 0}))));
+    Move({0, 2});
+    ASSERT_TRUE(land->IsRotatable(At({0, 2})));
+    EXPECT_EQ(At({0, 2})->LogicGroup, 3);
+    EXPECT_EQ(land->GetTrackAt({0, 2})->Type, TrackType::Conner);
+    EXPECT_FALSE(land->IsRotatable(At({0, 0})));
+
+    // A train whose head target has no track lays the tracks its cars stood on.
+    Straight({1, -1}, 1);
+    Straight({2, -1}, 1);
+    Train* train = land->AddTrain(land->GetTrackAt({2, -1}), true, false);
+    train->AddPart(Def::TrainCabinPoolID, land->GetTrackAt({1, -1}), true);
+    ASSERT_TRUE(quick(OHM::HighlightOf(train->Parts[1])));
+    Move({-1, -1});
+    Train* moved = land->GetTrainAt({1, -2});
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->Parts.size(), 2u);
+    EXPECT_NE(land->GetTrackAt({0, -2}), nullptr);
+    EXPECT_EQ(land->TrainList.size(), 1u);
+
+    // A building whose target refuses it (water) goes back to its own cell.
+    Straight({-2, 1}, 1);
+    land->BuildClockTower(At({-2, 1}), 0, false);
+    At({-1, 1})->LoadToWater();
+    ASSERT_TRUE(quick(OHM::HighlightOf(At({-2, 1})->Station.get())));
+    Move({1, 0});
+    EXPECT_TRUE(At({-2, 1})->Station->IsClockTower());
+}
+
+}  // namespace TamselPuzzle
