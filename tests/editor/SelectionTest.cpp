@@ -332,3 +332,19 @@ TEST_F(SelectionTest, MovesOntoEmptyOrWaterCellsKeepEveryObject) {
 }
 
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+TEST_F(SelectionTest, WithoutAMapALockSetsItsFlagAndAnUnlockKeepsIt) {
+    Land* map = Land::Inst;
+    Land::Inst = nullptr;
+    LayerManager::LockLayer(EditorLayer::OnTrack);
+    LayerManager::UnlockLayer(EditorLayer::OnTrack);
+    const bool locked = LayerManager::IsLocking(EditorLayer::OnTrack);
+    Land::Inst = map;
+    EXPECT_TRUE(locked);
+    LayerManager::UnlockLayer(EditorLayer::OnTrack);
+    EXPECT_FALSE(LayerManager::IsLocking(EditorLayer::OnTrack));
+}
+
+}  // namespace TamselPuzzle
