@@ -554,6 +554,9 @@ bool removableStation(const LandBlock* b) {
 void createTrain(LandBlock* block, const TrainRecord& r, const std::vector<HexCoordinates>& carCells) {
     Land* land = Land::Inst;
     TrackObject* track = block ? block->GetTrack() : nullptr;
+    // Put back onto a start block whose own track moved away: lay the head's track again.
+    if (block && !track && !r.carTrackTypes.empty())
+        track = forceTrack(block, r.carTrackTypes.front(), r.carTrackDirs.front());
     if (!track) {
         engine::Log::Debug("SelectionBox: no track for the moved train");
         return;
