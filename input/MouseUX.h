@@ -2,11 +2,10 @@
 // flow's commands call; the state machine comes later.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
+
 #include "editor/ContextType.h"
-
-#include <glm/vec3.hpp>
-
 #include "engine/core/Log.h"
 #include "world/hex/HexCoordinates.h"
 
@@ -16,6 +15,8 @@ class GameObject;
 
 namespace TamselPuzzle {
 
+class LandBlock;
+
 class MouseUX {
   public:
     // Frame number of the most recent left button press; 0 until the first press.
@@ -23,11 +24,23 @@ class MouseUX {
     // The pointer's ray hits the floor grid, in this cell (the block tools add blocks there).
     static inline bool IsOnFloorGrid = false;
     static inline HexMapTools::HexCoordinates FloorCoords{0, 0};
-    // World position of that cell's centre.
+    // Where the ray meets the floor, and that point snapped to its cell's centre.
+    static inline glm::vec3 FloorHitPos{0.f};
     static inline glm::vec3 FloorSnapPos{0.f};
+    // The highlight object under the pointer (none when the pointer is over none).
+    static inline engine::GameObject* HighlightCom = nullptr;
+    static inline bool HighlightingObject = false;
     // The block object under the pointer, if any.
     static inline engine::GameObject* HoveringBlock = nullptr;
     static inline bool IsHoverBlock = false;
+
+    // A box selection ended, with or without objects taken.
+    static void OnBoxSelection(bool hasSelection) {
+        LastBoxSelection = hasSelection;
+        ++BoxSelectionCount;
+    }
+    static inline bool LastBoxSelection = false;
+    static inline int BoxSelectionCount = 0;
 
     // An undo or redo rebuilt the map while a context was open.
     static void OnUndoFinished() { ++UndoFinishedCount; }

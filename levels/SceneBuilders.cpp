@@ -2,6 +2,9 @@
 #include "levels/SceneBuilders.h"
 
 #include "editor/EditorCore.h"
+#include "editor/LayerManager.h"
+#include "editor/ObjectHighlightManager.h"
+#include "editor/SelectionBox.h"
 #include "engine/backend/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -134,6 +137,8 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     auto* systems = engine::GameObject::Create("Level Systems");
     systems->AddComponent<LevelManager>();
     systems->AddComponent<EditorCore>();
+    systems->AddComponent<LayerManager>();
+    systems->AddComponent<ObjectHighlightManager>();
     auto* automatonObject = engine::GameObject::Create("Automaton");
     AddGraph(automatonObject, AutomatonSystem::RunGraphPath());
     automatonObject->AddComponent<AutomatonSystem>();
@@ -144,6 +149,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     ui->AddComponent<engine::ui::Canvas>();
     auto* muteRoot = engine::GameObject::Create("Canvas - Mutable", ui->transform());
     ui->AddComponent<EditorUIManager>();
+    engine::GameObject::Create("Selection Box", ui->transform())->AddComponent<SelectionBox>();
     ui->AddComponent<UiEventCenter>();
     ui->AddComponent<MessageManager>();
     ui->AddComponent<ScenePopupPanel>();
