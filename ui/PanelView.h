@@ -1,0 +1,20 @@
+// Binds a "General" view to a panel's subtree: showing the view switches the subtree on, hiding it
+// switches it off. The registration replaces the plain view of the same name and keeps its flag.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+
+namespace TamselPuzzle {
+
+class PanelView {
+  public:
+    // `onShow` runs after the subtree is switched on (the start of showing).
+    static void Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow = {});
+    // Back to a plain view (the panel is gone), keeping the flag.
+    static void Unbind(std::string_view name);
+};
+
+}  // namespace TamselPuzzle
