@@ -62,7 +62,8 @@ AutomatonPanel* AutomatonPanel::Build(engine::GameObject* canvas) {
     clock->onClick.AddListener([panel] { panel->OnClickTimeClock(); });
     panel->clockAnimator = clock->gameObject()->AddComponent<engine::Animator>();
 
-    PanelView::Bind(kViewName, view);
+    // Part of the game screen from the start.
+    PanelView::Bind(kViewName, view, {}, true);
     return panel;
 }
 

@@ -76,7 +76,8 @@ ConnerToolBar* ConnerToolBar::Build(engine::GameObject* canvas) {
     bar->buttonOpenMapInfoEdit->onClick.AddListener([bar] { bar->OnOpenMapInfoEditButton(); });
     bar->editorModeOnlyUI = {editorSet};
 
-    PanelView::Bind(kViewName, view);
+    // Part of the game screen from the start.
+    PanelView::Bind(kViewName, view, {}, true);
     return bar;
 }
 

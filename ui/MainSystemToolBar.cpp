@@ -27,7 +27,8 @@ MainSystemToolBar* MainSystemToolBar::Build(engine::GameObject* canvas) {
     bar->cleanButton = PanelLayout::MakeButton(view, "Clean Button", "Clear", "Edit Sys Clear", {0.f, 0.5f},
                                                {112.f, 0.f}, {96.f, 64.f});
     bar->_bar = view;
-    PanelView::Bind(kViewName, view);
+    // Part of the game screen from the start.
+    PanelView::Bind(kViewName, view, {}, true);
     return bar;
 }
 

@@ -11,9 +11,10 @@ namespace {
 constexpr std::string_view kCategory = "General";
 }
 
-void PanelView::Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow) {
-    const bool visible =
-        engine::Views::IsRegistered(kCategory, name) && engine::Views::IsVisible(kCategory, name);
+void PanelView::Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow,
+                     bool shownAtStart) {
+    const bool visible = shownAtStart || (engine::Views::IsRegistered(kCategory, name) &&
+                                          engine::Views::IsVisible(kCategory, name));
     engine::Views::Unregister(kCategory, name);
     engine::Ref<engine::GameObject> ref(root);
     engine::ViewCallbacks callbacks;
