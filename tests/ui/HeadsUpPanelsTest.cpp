@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Views.h"
 #include "input/ControlManager.h"
 #include "levels/EditorUIManager.h"
@@ -281,6 +282,17 @@ TEST_F(HeadsUpTest, EditorGoalFinishOffersUploadAndItsButtonsSendTheFinishEvents
     EXPECT_FALSE(Shown(finish->buttonContinue));
     Press(finish->buttonBackToGame);
     EXPECT_FALSE(GoalFinishPanel::IsVisible());
+
+    // Without the login system there is nothing to upload to.
+    PlatformManager::Inst->build.enableTamselLoginSystem = false;
+    GoalFinishPanel::ShowView(false);
+    Frames(1);
+    EXPECT_FALSE(finish->buttonUpload);
+    EXPECT_FALSE(finish->uploadLabel);
+    auto* back = finish->buttonBackToGame->gameObject()->GetComponent<engine::ui::RectTransform>();
+    EXPECT_EQ(back->anchoredPosition.x, 0.f);
+    EXPECT_EQ(back->anchoredPosition.y, 32.f);
+    EXPECT_TRUE(log.Contains("没有登录系统就不显示上传相关信息"));
 }
 
 }  // namespace
