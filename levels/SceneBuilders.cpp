@@ -42,6 +42,9 @@
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
 #include "ui/AutomatonPanel.h"
+#include "ui/ConnerToolBar.h"
+#include "ui/GoalFinishPanel.h"
+#include "ui/MainSystemToolBar.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/ToyGoalListUi.h"
@@ -152,8 +155,12 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     engine::GameObject::Create("Selection Box", ui->transform())->AddComponent<SelectionBox>();
     ui->AddComponent<UiEventCenter>();
     ui->AddComponent<MessageManager>();
-    ui->AddComponent<ScenePopupPanel>();
-    ui->AddComponent<AutomatonPanel>();
+    // The heads-up panels; the corner panel stays out of the muted part (it brings the UI back).
+    ScenePopupPanel::Build(muteRoot);
+    AutomatonPanel::Build(muteRoot);
+    MainSystemToolBar::Build(muteRoot);
+    GoalFinishPanel::Build(muteRoot);
+    ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
 
     auto* flow = engine::GameObject::Create("Game Scene");

@@ -1,13 +1,13 @@
-// The play bar. Stand-in: keeps which button set it shows; the view comes with the game UI.
-// Without an instance every operation does nothing.
+// The play bar: run, stop and reset buttons of the trains, the pause and play prompts, the speed slider
+// and the speed clock. Its look follows the automaton's reports; without an instance (or a widget) the
+// operations skip what is missing.
 #pragma once
 
-#include <string>
-
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
-#include "engine/ui/Views.h"
-#include "levels/TimeScaleManager.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
@@ -18,33 +18,39 @@ class AutomatonPanel : public engine::Component, public GeneralViewPanel<Automat
     enum class Look { Reset, Running, Paused };
 
     static inline AutomatonPanel* _inst = nullptr;
-    void Awake() override { _inst = this; }
-    void OnDestroy() override {
-        if (_inst == this) _inst = nullptr;
-    }
+    static AutomatonPanel* Inst() { return _inst; }
 
-    static void SetButtonRun() {
-        if (_inst) _inst->look = Look::Running;
-    }
-    static void SetButtonPause() {
-        if (_inst) _inst->look = Look::Paused;
-    }
-    static void ResetButtons() {
-        if (_inst) _inst->look = Look::Reset;
-    }
-    // The speed slider follows TimeScaleManager.TimeIndex without notifying; nothing without the slider.
-    static void ResetTimeScaleUI() {
-        if (_inst) _inst->speedIndex = TimeScaleManager::TimeIndex;
-    }
+    // The bar and its widgets under `canvas`, bound to its view.
+    static AutomatonPanel* Build(engine::GameObject* canvas);
 
-    // The clock icon (logged).
-    static void UpdateTimeClockIcon(bool forceStop) {
-        engine::Log::Debug(std::string("AutomatonPanel.UpdateTimeClockIcon(") +
-                           (forceStop ? "true" : "false") + ")");
-    }
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void ResetButtons();
+    static void SetButtonRun();
+    static void SetButtonPause();
+    // The slider shows the current speed index without raising its event.
+    static void ResetTimeScaleUI();
+    static void UpdateTimeClockIcon(bool forceStop);
+
+    void OnClickTimeClock();
+    void OnTimeValueChanged(float value);
+
+    engine::Ref<engine::ui::Button> runButton;
+    engine::Ref<engine::ui::Button> stopButton;
+    engine::Ref<engine::GameObject> pausePrompt;
+    engine::Ref<engine::GameObject> playPrompt;
+    engine::Ref<engine::ui::Button> resetButton;
+    engine::Ref<engine::Animator> clockAnimator;
+    engine::Ref<engine::ui::Slider> timeScaleSlider;
 
     Look look = Look::Reset;
-    int speedIndex = 1;
+
+  private:
+    static void _showThroughParent(const engine::Ref<engine::ui::Button>& button, bool shown);
+    static void _setActive(const engine::Ref<engine::GameObject>& obj, bool active);
+    void _apply(Look next);
 };
 
 }  // namespace TamselPuzzle

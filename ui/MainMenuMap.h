@@ -39,6 +39,16 @@ class MainMenuMap : public engine::Component {
         engine::Log::Debug("MainMenuMap.CancelOverwrite");
         engine::Views::Hide("General", "Overwrite Confirm Panel", false);
     }
+    static bool ShowView(bool instant) {
+        engine::Views::Show("General", kViewName, instant);
+        return true;
+    }
+    // Opens the dialog on its upload tab (the tabs come with the dialog's layout).
+    static void SetUploadTab() {
+        engine::Log::Debug("MainMenuMap.SetUploadTab");
+        UploadTabSelected = true;
+    }
+    static inline bool UploadTabSelected = false;
     static bool HideView(bool instant) {
         engine::Views::Hide("General", kViewName, instant);
         return true;

@@ -1,29 +1,39 @@
-// The main system tool bar ("info bar"). Stand-in: its view, the manual hint view and the menu button;
-// the bar's buttons come with the game UI.
+// The info bar: the menu button and the clean (clear scene) button, with the tutorial's hint view.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class MainSystemToolBar : public GeneralViewPanel<MainSystemToolBar> {
+class MainSystemToolBar : public engine::Component, public GeneralViewPanel<MainSystemToolBar> {
   public:
     static constexpr const char* kViewName = "info bar";
     static constexpr const char* kManualHintView = "Manual Hint";
 
+    static inline MainSystemToolBar* Inst = nullptr;
+
+    // The bar and its buttons under `canvas`, bound to its view.
+    static MainSystemToolBar* Build(engine::GameObject* canvas);
+
+    void Awake() override { Inst = this; }
+    void OnDestroy() override;
+
+    // Switch the bar's own object on or off.
+    static void Show();
+    static void Hide();
+    static void SetCleanButtonVisible(bool state);
     // Shows the manual hint view on the first story level.
     static void ShowManualHint(bool instant);
-    static void Show() { engine::Log::Debug("MainSystemToolBar.Show"); }
-    static void Hide() { engine::Log::Debug("MainSystemToolBar.Hide"); }
-    static void SetCleanButtonVisible(bool state) {
-        engine::Log::Debug(std::string("MainSystemToolBar.SetCleanButtonVisible(") +
-                           (state ? "true" : "false") + ")");
-    }
     // Ends the tool mode and the run, hides the scratch board and opens the menu of the mode.
     static void OnShowMenuButton();
+
+    engine::Ref<engine::ui::Button> cleanButton;
+
+  private:
+    engine::Ref<engine::GameObject> _bar;
 };
 
 }  // namespace TamselPuzzle

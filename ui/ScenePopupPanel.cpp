@@ -1,14 +1,63 @@
-// The scene pop-up (stand-in).
 #include "ui/ScenePopupPanel.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Views.h"
+#include "levels/GameSceneLocal.h"
 #include "platform/PlatformManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelView.h"
 #include "world/automaton/AutomatonSystem.h"
 
 namespace TamselPuzzle {
 
+ScenePopupPanel* ScenePopupPanel::Build(engine::GameObject* canvas) {
+    auto* holder = PanelLayout::Cover(canvas, "Scene Popup Panel")->gameObject();
+    auto* popup = holder->AddComponent<ScenePopupPanel>();
+    // Anchored at the canvas's bottom-left corner: its position is in canvas units.
+    auto* rt = PanelLayout::Element(holder, "Scene Popup View", {0.f, 0.f}, {0.f, 0.f}, {240.f, 56.f});
+    rt->pivot = {0.5f, 0.f};
+    rt->gameObject()->AddComponent<engine::ui::Image>()->color = {0.6f, 0.1f, 0.1f, 0.85f};
+    engine::GameObject* view = rt->gameObject();
+    popup->labelCrash = PanelLayout::Cover(view, "Crash")->gameObject();
+    popup->labelEndOfTrack = PanelLayout::Cover(view, "End Of Track")->gameObject();
+    popup->labelTriggerAccident = PanelLayout::Cover(view, "Trigger Accident")->gameObject();
+    struct Caption {
+        engine::GameObject* obj;
+        const char* text;
+    };
+    for (const Caption& c :
+         {Caption{popup->labelCrash.Get(), "Crash!"}, Caption{popup->labelEndOfTrack.Get(), "End of track"},
+          Caption{popup->labelTriggerAccident.Get(), "Trigger accident"}}) {
+        auto* text = c.obj->AddComponent<engine::ui::Text>();
+        text->text = c.text;
+        text->fontSize = 26.f;
+        text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    }
+    popup->_rt = rt;
+    PanelView::Bind(kViewName, view);
+    return popup;
+}
+
+void ScenePopupPanel::OnDestroy() {
+    if (_inst != this) return;
+    _inst = nullptr;
+    if (_rt) PanelView::Unbind(kViewName);
+}
+
+void ScenePopupPanel::Update() {
+    if (visible) _follow();
+}
+
 void ScenePopupPanel::Hide() {
-    if (_inst) _inst->visible = false;
+    if (!_inst) return;
+    _inst->visible = false;
+    if (_inst->_rt) engine::Views::Hide("General", kViewName, false);
 }
 
 void ScenePopupPanel::PopEndOfTrack(const glm::vec3& position) {
@@ -23,14 +72,24 @@ void ScenePopupPanel::PopTriggerAccident(const glm::vec3& position) {
 
 void ScenePopupPanel::_pop(Label label, const glm::vec3& position) {
     if (AutomatonSystem::IsGoalFinished()) {
-        engine::Log::Info("[ScenePopupPanel] goal finished, no pop-up");
+        engine::Log::Info("已通过忽略错误");
         return;
     }
-    if (_inst) {
-        _inst->visible = true;
-        _inst->label = label;
-        _inst->position = position;
-        ++_inst->popCount;
+    if (GameSceneLocal::Inst && GameSceneLocal::Inst->SceneHook)
+        GameSceneLocal::Inst->SceneHook->SetPosition(position);
+    if (ScenePopupPanel* self = _inst) {
+        self->visible = true;
+        self->label = label;
+        self->position = position;
+        ++self->popCount;
+        if (self->_rt) engine::Views::Show("General", kViewName, false);
+        auto set = [](const engine::Ref<engine::GameObject>& obj, bool on) {
+            if (obj) obj->SetActive(on);
+        };
+        set(self->labelCrash, label == Label::Crash);
+        set(self->labelEndOfTrack, label == Label::EndOfTrack);
+        set(self->labelTriggerAccident, label == Label::TriggerAccident);
+        self->_follow();
     }
     switch (label) {
         case Label::EndOfTrack:
@@ -45,6 +104,18 @@ void ScenePopupPanel::_pop(Label label, const glm::vec3& position) {
         case Label::None:
             break;
     }
+}
+
+void ScenePopupPanel::_follow() {
+    if (!_rt || !GameSceneLocal::Inst) return;
+    const engine::Camera* camera = GameSceneLocal::Inst->MainCamera;
+    const engine::Transform* hook = GameSceneLocal::Inst->SceneHook;
+    if (!camera || !hook) return;
+    const glm::vec3 v = camera->WorldToViewportPoint(hook->position());
+    const float h = engine::ui::Canvas::kReferenceHeight;
+    _rt->anchoredPosition = {
+        v.x * static_cast<float>(engine::Screen::width) * h / static_cast<float>(engine::Screen::height),
+        v.y * h};
 }
 
 }  // namespace TamselPuzzle

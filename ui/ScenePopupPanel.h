@@ -1,22 +1,28 @@
-// The pop-up over the scene that marks where a run went wrong. Stand-in: keeps what it would show; the
-// view comes with the game UI. Without an instance every operation does nothing.
+// The pop-up over the scene that marks where a run went wrong: a label (crash, end of track, trigger
+// accident) that follows a point of the world. Without an instance only the vibration remains.
 #pragma once
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 
 namespace TamselPuzzle {
 
 class ScenePopupPanel : public engine::Component {
   public:
+    static constexpr const char* kViewName = "Scene Popup View";
     enum class Label { None, EndOfTrack, Crash, TriggerAccident };
 
     static inline ScenePopupPanel* _inst = nullptr;
+
+    // The pop-up and its labels under `canvas`, bound to its view.
+    static ScenePopupPanel* Build(engine::GameObject* canvas);
+
     void Awake() override { _inst = this; }
-    void OnDestroy() override {
-        if (_inst == this) _inst = nullptr;
-    }
+    void Update() override;
+    void OnDestroy() override;
 
     static void Hide();
     // Each shows the pop-up at a world position with one label and vibrates; nothing but a log line while
@@ -25,7 +31,12 @@ class ScenePopupPanel : public engine::Component {
     static void PopCrash(const glm::vec3& position);
     static void PopTriggerAccident(const glm::vec3& position);
 
-    // What the view shows (read by tests until the real view exists).
+    engine::Ref<engine::GameObject> labelCrash;
+    engine::Ref<engine::GameObject> labelEndOfTrack;
+    engine::Ref<engine::GameObject> labelTriggerAccident;
+    engine::Ref<engine::ui::RectTransform> _rt;
+
+    // What the pop-up shows: whether it is up, its label, the world point and how often it popped.
     bool visible = false;
     Label label = Label::None;
     glm::vec3 position{0.f};
@@ -33,6 +44,7 @@ class ScenePopupPanel : public engine::Component {
 
   private:
     static void _pop(Label label, const glm::vec3& position);
+    void _follow();
 };
 
 }  // namespace TamselPuzzle

@@ -1,0 +1,30 @@
+// Small helpers for the panels' layouts built in code: plain elements, labels and buttons placed by an
+// anchor point of the parent, in canvas units.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace TamselPuzzle {
+
+class PanelLayout {
+  public:
+    // An element with its anchors and pivot at `anchor` of the parent, moved by `position`.
+    static engine::ui::RectTransform* Element(engine::GameObject* parent, std::string name, glm::vec2 anchor,
+                                              glm::vec2 position, glm::vec2 size);
+    // An element that covers its parent (a panel's view root).
+    static engine::ui::RectTransform* Cover(engine::GameObject* parent, std::string name);
+    static engine::ui::Text* Label(engine::GameObject* parent, std::string name, std::string text,
+                                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    // A button with a backdrop and a centred caption; `eventName` empty: no UI event.
+    static engine::ui::Button* MakeButton(engine::GameObject* parent, std::string name, std::string caption,
+                                          std::string eventName, glm::vec2 anchor, glm::vec2 position,
+                                          glm::vec2 size);
+};
+
+}  // namespace TamselPuzzle
