@@ -111,8 +111,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::_markDirty() {
-    if (dirty_) return;  // descendants of a dirty transform are dirty already
+    // For each cache, the descendants of a transform whose cache is stale have stale caches too.
+    if (dirty_ && rotationDirty_) return;
     dirty_ = true;
+    rotationDirty_ = true;
     for (Transform* c : children_) c->_markDirty();
 }
 
@@ -193,9 +195,11 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    glm::quat q = localRotation_;
-    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
-    return q;
+    if (rotationDirty_) {
+        worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {

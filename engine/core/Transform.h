@@ -106,8 +106,10 @@ class Transform {
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     mutable glm::mat4 world_{1.f};
-    // Invariant: the descendants of a dirty transform are dirty too.
+    // Invariant, for the matrix and the rotation each: the descendants of a stale transform are stale too.
     mutable bool dirty_ = true;
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool rotationDirty_ = true;
     mutable glm::mat4 worldInverse_{1.f};
     mutable bool inverseDirty_ = true;
     mutable std::uint64_t worldVersion_ = 0;
