@@ -550,6 +550,29 @@ bool removableStation(const LandBlock* b) {
     return !b->Station || b->Station->IsEmpty() || b->Station->Removable;
 }
 
+// Clearing a moved object's target cell: each takes away what may go and is false when a fixed one stays.
+bool clearTrigger(Land& land, LandBlock* t) {
+    TriggerObject* other = triggerAt(t->Coords);
+    if (!other) return true;
+    if (!other->CanModify()) return false;
+    land.RemoveTrigger(t, false);
+    return true;
+}
+
+bool clearRotatable(Land& land, LandBlock* t) {
+    if (!land.IsRotatable(t)) return true;
+    if (!t->CanModifyRotatable()) return false;
+    land.SetBlockNotRotatable(t, false);
+    return true;
+}
+
+bool clearTrain(Land& land, LandBlock* t) {
+    if (!land.HasTrain(t)) return true;
+    if (!land.GetTrainAt(t->Coords)->CanModify()) return false;
+    land.RemoveTrainOnBlock(t, false);
+    return true;
+}
+
 // A train's head goes on the block; its cabins follow on the tracks of the given cells.
 void createTrain(LandBlock* block, const TrainRecord& r, const std::vector<HexCoordinates>& carCells) {
     Land* land = Land::Inst;
@@ -701,24 +724,7 @@ void SelectionBox::_commit() {
         }
         if (!putBack) {
             land->RemoveStation(t, false);
-            if (TriggerObject* other = triggerAt(t->Coords)) {
-                if (!other->CanModify())
-                    putBack = true;
-                else
-                    land->RemoveTrigger(t, false);
-            }
-        }
-        if (!putBack && land->IsRotatable(t)) {
-            if (!t->CanModifyRotatable())
-                putBack = true;
-            else
-                land->SetBlockNotRotatable(t, false);
-        }
-        if (!putBack && land->HasTrain(t)) {
-            if (!land->GetTrainAt(t->Coords)->CanModify())
-                putBack = true;
-            else
-                land->RemoveTrainOnBlock(t, false);
+            putBack = !clearTrigger(*land, t) || !clearRotatable(*land, t) || !clearTrain(*land, t);
         }
         LandBlock* at = putBack ? r.origin : t;
         if (!at->GetTrack()) forceTrack(at, r.trackType, r.trackDir);
@@ -730,20 +736,11 @@ void SelectionBox::_commit() {
         bool putBack = t == nullptr || !removableStation(t);
         if (!putBack) {
             land->RemoveStation(t, false);
-            if (TriggerObject* other = triggerAt(t->Coords)) {
-                if (!other->CanModify())
-                    putBack = true;
-                else
-                    land->RemoveTrigger(t, false);
-            }
+            putBack = !clearTrigger(*land, t);
         }
-        if (!putBack && land->HasTrain(t)) {
-            if (!land->GetTrainAt(t->Coords)->CanModify()) {
-                engine::Log::Debug("SelectionBox: a fixed train blocks the moved station");
-                putBack = true;
-            } else {
-                land->RemoveTrainOnBlock(t, false);
-            }
+        if (!putBack && !clearTrain(*land, t)) {
+            engine::Log::Debug("SelectionBox: a fixed train blocks the moved station");
+            putBack = true;
         }
         if (!putBack && land->IsRotatable(t)) putBack = true;
         // A target that refuses the station (water, no straight track) sends it back rather than losing it.
@@ -810,19 +807,7 @@ void SelectionBox::_commit() {
             forceTrack(t, _rotateBlockTrackID[i], _rotateBlockTrackDir[i]);
             EditorCore::ShowBlockAround(t);
         }
-        if (!putBack)
-            if (TriggerObject* other = triggerAt(t->Coords)) {
-                if (!other->CanModify())
-                    putBack = true;
-                else
-                    land->RemoveTrigger(t, false);
-            }
-        if (!putBack && land->IsRotatable(t)) {
-            if (!t->CanModifyRotatable())
-                putBack = true;
-            else
-                land->SetBlockNotRotatable(t, false);
-        }
+        if (!putBack) putBack = !clearTrigger(*land, t) || !clearRotatable(*land, t);
         if (!putBack && !t->GetTrack()) continue;
         if (!putBack && !removableStation(t)) putBack = true;
         if (putBack) {
