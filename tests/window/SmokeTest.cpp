@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <cstdlib>
 
+#include "SmallWindow.h"
 #include "engine/backend/ImGuiLayer.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Window.h"
@@ -32,12 +33,7 @@ engine::MeshRenderer* Box(const std::shared_ptr<const engine::Mesh>& mesh, glm::
 TEST(Smoke, DrawsLitMeshesFromTheMainCameraWithDepth) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     engine::LogCapture log;
-    engine::EngineConfig config;
-    config.headless = false;
-    config.screenWidth = 320;
-    config.screenHeight = 240;
-    config.windowTitle = "smoke";
-    engine::Engine eng(config);
+    engine::Engine eng(SmallWindow("smoke"));
     ASSERT_NE(eng.window(), nullptr) << "a display is set but no window opened";
     ASSERT_NE(eng.renderer(), nullptr);
     ASSERT_NE(eng.imgui(), nullptr);

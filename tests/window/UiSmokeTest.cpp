@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "SmallWindow.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,12 +36,7 @@ void ReadCentre(const ImDrawList*, const ImDrawCmd* cmd) {
 TEST(UiSmoke, FullScreenImageDrawsThroughImGuiWithGroupAlpha) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     engine::LogCapture log;
-    engine::EngineConfig config;
-    config.headless = false;
-    config.screenWidth = 320;
-    config.screenHeight = 240;
-    config.windowTitle = "ui smoke";
-    engine::Engine eng(config);
+    engine::Engine eng(SmallWindow("ui smoke"));
     ASSERT_NE(eng.imgui(), nullptr) << "a display is set but the UI did not start";
 
     auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
