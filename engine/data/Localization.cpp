@@ -30,6 +30,22 @@ std::string AssetName(std::string_view language) {
     return Str("i18n/", language, ".json");
 }
 
+// Adds the texts of one term file; false when the file is not an object of texts.
+bool AddTerms(const std::string& name, const Json::Value& file, Terms& terms) {
+    if (!file.is_object()) {
+        Log::Warning(Str("[Localization] asset ", name, ": expected an object of term texts"));
+        return false;
+    }
+    for (const auto& [key, value] : file.items()) {
+        if (!value.is_string()) {
+            Log::Warning(Str("[Localization] asset ", name, " field ", key, ": expected string"));
+        } else if (!terms.emplace(key, value.get<std::string>()).second) {
+            Log::Warning(Str("[Localization] asset ", name, ": term ", key, " defined twice"));
+        }
+    }
+    return true;
+}
+
 std::optional<Terms> LoadTerms(std::string_view language) {
     // The language may come from the settings file: it names an asset only when it is a plain name.
     if (!Paths::IsSafeName(language, 32)) {
@@ -42,17 +58,16 @@ std::optional<Terms> LoadTerms(std::string_view language) {
         Log::Warning(Str("[Localization] language '", language, "' not loaded: ", parsed.error));
         return std::nullopt;
     }
-    if (!parsed.value.is_object()) {
-        Log::Warning(Str("[Localization] asset ", name, ": expected an object of term texts"));
-        return std::nullopt;
-    }
     Terms terms;
-    for (const auto& [key, value] : parsed.value.items()) {
-        if (value.is_string()) {
-            terms.emplace(key, value.get<std::string>());
-        } else {
-            Log::Warning(Str("[Localization] asset ", name, " field ", key, ": expected string"));
+    if (!AddTerms(name, parsed.value, terms)) return std::nullopt;
+    // Each area of the game keeps its terms in a file of its own under "i18n/<language>/".
+    for (const auto& part : Assets::List(Str("i18n/", language), ".json")) {
+        auto more = Assets::LoadJson(part);
+        if (!more) {
+            Log::Warning(Str("[Localization] ", more.error));
+            continue;
         }
+        AddTerms(part, more.value, terms);
     }
     return terms;
 }

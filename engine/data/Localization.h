@@ -1,5 +1,6 @@
-// Texts by term key in the current language, from the assets "i18n/<language>.json" (one flat JSON
-// object: term key -> text).
+// Texts by term key in the current language, from the assets "i18n/<language>.json" and every
+// "i18n/<language>/*.json" beside it (each one flat JSON object: term key -> text; a key defined in
+// two files warns and the first file read keeps it).
 //
 //   engine::Localization::SetLanguage("zh");
 //   label = engine::Localization::Get("Menu/level_title_placeholder");

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "DataTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
@@ -96,4 +100,40 @@ TEST_F(LocalizationTest, AllCharactersCoversEveryLanguageOnce) {
     Assets::SetOverride("i18n/en.json", R"({"a": "ab", "b": "ba!"})");
     Assets::SetOverride("i18n/zh.json", R"({"a": "地图a", "b": "图"})");
     EXPECT_EQ(Localization::AllCharacters(), U"!ab\u56fe\u5730");  // sorted: 图 before 地
+}
+
+TEST_F(LocalizationTest, AreaFilesJoinTheLanguageAndDuplicatesWarn) {
+    Assets::SetOverride("i18n/en.json", R"({"a": "A"})");
+    Assets::SetOverride("i18n/en/menu.json", R"({"m": "M", "a": "again"})");
+    Assets::SetOverride("i18n/en/story.json", R"(["not", "terms"])");
+    engine::LogCapture log;
+    EXPECT_EQ(Localization::Get("m"), "M");
+    EXPECT_EQ(Localization::Get("a"), "A");
+    EXPECT_EQ(log.Count("term a defined twice"), 1);
+    EXPECT_EQ(log.Count("i18n/en/story.json: expected an object"), 1);
+    EXPECT_EQ(Localization::Languages(), (std::vector<std::string>{"en"}));  // a folder is no language
+}
+
+// Every text a player reads exists in both shipped languages.
+TEST(Localization, ShippedLanguagesHaveTheSameTerms) {
+    Assets::Reset();
+    auto keysOf = [](const std::string& language) {
+        std::set<std::string> keys;
+        std::vector<std::string> files = Assets::List("i18n/" + language, ".json");
+        files.push_back("i18n/" + language + ".json");
+        for (const auto& file : files) {
+            auto parsed = Assets::LoadJson(file);
+            EXPECT_TRUE(parsed) << parsed.error;
+            if (!parsed || !parsed.value.is_object()) continue;
+            for (const auto& item : parsed.value.items()) keys.insert(item.key());
+        }
+        return keys;
+    };
+    auto en = keysOf("en");
+    auto zh = keysOf("zh");
+    std::vector<std::string> onlyEn, onlyZh;
+    std::set_difference(en.begin(), en.end(), zh.begin(), zh.end(), std::back_inserter(onlyEn));
+    std::set_difference(zh.begin(), zh.end(), en.begin(), en.end(), std::back_inserter(onlyZh));
+    EXPECT_TRUE(onlyEn.empty()) << "no Chinese text for " << ::testing::PrintToString(onlyEn);
+    EXPECT_TRUE(onlyZh.empty()) << "no English text for " << ::testing::PrintToString(onlyZh);
 }
