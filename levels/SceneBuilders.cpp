@@ -47,7 +47,10 @@
 #include "ui/MainSystemToolBar.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/StoryBookManager.h"
 #include "ui/ToyGoalListUi.h"
+#include "ui/story/CreditManager.h"
+#include "ui/story/StoryBookLayout.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -92,6 +95,8 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
     AutomatonSystem::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
     CameraControler::RegisterLayers();
@@ -115,7 +120,9 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
     // The root of the title's panels.
-    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    if (StoryDataManager::Inst) StoryBookLayout::Build(canvas, StoryDataManager::Inst->storyData);
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {

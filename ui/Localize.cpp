@@ -1,6 +1,8 @@
 // Term display on a label.
 #include "ui/Localize.h"
 
+#include "engine/ui/Text.h"
+
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +33,8 @@ void Localize::_show() {
         rich->text = *translated;
     } else if (auto* plain = gameObject()->GetComponent<UiText>()) {
         plain->SetText(*translated);
+    } else if (auto* drawn = gameObject()->GetComponent<engine::ui::Text>()) {
+        drawn->text = *translated;
     }
 }
 

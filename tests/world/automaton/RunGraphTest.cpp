@@ -6,6 +6,8 @@
 #include "RunMapBuilder.h"
 #include "engine/data/Paths.h"
 #include "levels/NCM.h"
+#include "ui/StoryBookManager.h"
+#include "ui/story/CreditManager.h"
 #include "world/views/Human.h"
 #include "world/views/PortalObject.h"
 
@@ -16,6 +18,8 @@ TEST(GraphAssets, EveryGraphValidatesAgainstTheRegisteredCommands) {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::AssetsDir() / "graphs")) {
         if (entry.path().extension() != ".json") continue;
