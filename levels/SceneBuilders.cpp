@@ -44,10 +44,13 @@
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/GoalFinishPanel.h"
+#include "ui/LevelFinishPanel.h"
+#include "ui/LevelInfoText.h"
 #include "ui/MainSystemToolBar.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/StoryBookManager.h"
+#include "ui/StoryLevelInfoPanel.h"
 #include "ui/ToyGoalListUi.h"
 #include "ui/story/CreditManager.h"
 #include "ui/story/StoryBookLayout.h"
@@ -167,6 +170,9 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    LevelFinishPanel::Build(muteRoot);
+    StoryLevelInfoPanel::Build(muteRoot);
+    LevelInfoText::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
 

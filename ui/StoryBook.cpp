@@ -18,6 +18,7 @@
 #include "ui/story/LevelFlag.h"
 #include "ui/story/LevelIcon.h"
 #include "ui/story/NarrativeButton.h"
+#include "ui/story/StoryTerms.h"
 #include "ui/story/TaskAchievementLine.h"
 
 namespace TamselPuzzle {
@@ -49,16 +50,6 @@ const ChapterData* Chapter(int c) {
 
 bool Finished(const std::string& name) {
     return SystemTool::IsLevelFinished(name);
-}
-
-// A label showing a term: through its localisation component, so it follows the language.
-void ShowTerm(engine::ui::Text* label, const std::string& textOrTerm) {
-    if (!label) return;
-    if (auto* loc = label->gameObject()->GetComponent<Localize>()) {
-        loc->SetTerm(textOrTerm);
-    } else {
-        label->text = engine::Localization::Get(textOrTerm);
-    }
 }
 
 }  // namespace
@@ -273,14 +264,14 @@ void StoryBook::_updateTaskArea() {
         engine::Views::Hide("General", kLevelInfoPanel, false);
         return;
     }
-    auto it = StoryDataManager::LevelDataDict.find(_selectedLevelName);
-    if (it == StoryDataManager::LevelDataDict.end()) {
+    const LevelData* found = StoryDataManager::FindLevelData(_selectedLevelName);
+    if (!found) {
         Log("no level data : " + _selectedLevelName);
         return;
     }
-    const LevelData& data = it->second;
-    ShowTerm(taskInfoText, data.taskInfo.empty() ? "Level/" + data.mapName + ".info" : data.taskInfo);
-    ShowTerm(levelTitle, data.mapTitle.empty() ? "Level/" + data.mapName + ".title" : data.mapTitle);
+    const LevelData& data = *found;
+    ShowTerm(taskInfoText, StoryDataManager::InfoTermOf(data));
+    ShowTerm(levelTitle, StoryDataManager::TitleTermOf(data));
     if (taskScreenImage) taskScreenImage->texture = data.image;
     for (int k = 0; k < static_cast<int>(achievementLines.size()); ++k) {
         TaskAchievementLine* line = achievementLines[static_cast<std::size_t>(k)];
