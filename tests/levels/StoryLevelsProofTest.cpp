@@ -45,6 +45,10 @@ struct ProofCase {
     bool withSolution;
 };
 
+void PrintTo(const ProofCase& c, std::ostream* os) {
+    *os << c.file.stem().string() << (c.withSolution ? " with its solution" : " as the player starts it");
+}
+
 class StoryLevelProof : public RunTest, public ::testing::WithParamInterface<ProofCase> {
   protected:
     void SetUp() override {

@@ -43,6 +43,7 @@ struct BuildingLine {
     IntVector2 cell;
     std::string kind;
     int para = 0;
+    int dir = -1;  // -1: along the piece
     bool open = false;
     bool solution = false;
 };
@@ -232,6 +233,9 @@ class Builder {
                     b.open = true;
                 } else if (w[i] == "para" && i + 1 < w.size()) {
                     b.para = Int(w[++i]);
+                } else if (w[i] == "dir" && i + 1 < w.size()) {
+                    b.dir = Int(w[++i]);
+                    if (b.dir < 0 || b.dir > 5) Fail("a direction is 0 to 5");
                 } else {
                     Fail("unknown station option '" + w[i] + "'");
                 }
@@ -424,7 +428,7 @@ class Builder {
             e.Coords = b.cell;
             e.Type = std::string(kind.catalog);
             e.ID = std::string(kind.id);
-            e.Direction = p.startPort;
+            e.Direction = b.dir >= 0 ? b.dir : p.startPort;
             e.NumberPara1 = kind.fixedPara >= 0 ? kind.fixedPara : b.para;
             e.Open = b.open;
             e.IsInSolution = b.solution;

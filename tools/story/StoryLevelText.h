@@ -8,7 +8,7 @@
 //   loop 0,0 E E NE ...               closed line of pieces: start cell, then one step per piece
 //   line 0,0 W: E E NE ... :E         open line; the ends point at the given directions
 //   solution 2,0 3,0                  pieces on these cells are the player's to lay
-//   station 2,0 ProduceA [para N] [open] [*]     a building on a piece; * = the player's to build
+//   station 2,0 ProduceA [para N] [dir D] [open] [*]   a building on a piece; * = the player's to build
 //   train 1,0 E 2 [*]                 head on 1,0 leaving through E, 2 cabins behind it on the line
 //   trigger 4,0 group 1 step 2 [back] [*]
 //   turn 5,0 group 1 [*]              a turn block
