@@ -220,6 +220,9 @@ class Builder {
                 in = Opposite(moves[i]);
                 c = Step(c, moves[i]);
             }
+        } else if (k == "piece") {
+            Need(w, 4);
+            AddPiece(Cell(w[1]), Dir(w[2]), Dir(w[3]));
         } else if (k == "solution") {
             for (std::size_t i = 1; i < w.size(); ++i) _solutionCells.emplace_back(Cell(w[i]), _line);
         } else if (k == "station") {
@@ -429,6 +432,8 @@ class Builder {
             e.Type = std::string(kind.catalog);
             e.ID = std::string(kind.id);
             e.Direction = b.dir >= 0 ? b.dir : p.startPort;
+            // A portal sends on a train that runs along the line: it faces the piece's own rotation.
+            if (b.kind == "Portal" && b.dir < 0) e.Direction = (1 - p.startPort + 6) % 6;
             e.NumberPara1 = kind.fixedPara >= 0 ? kind.fixedPara : b.para;
             e.Open = b.open;
             e.IsInSolution = b.solution;

@@ -7,6 +7,7 @@
 //   block 5,0  / hide 1,1 / water 2,2 / height 3,0 2
 //   loop 0,0 E E NE ...               closed line of pieces: start cell, then one step per piece
 //   line 0,0 W: E E NE ... :E         open line; the ends point at the given directions
+//   piece 6,0 NE SW                   one piece between two directions (a turn block's)
 //   solution 2,0 3,0                  pieces on these cells are the player's to lay
 //   station 2,0 ProduceA [para N] [dir D] [open] [*]   a building on a piece; * = the player's to build
 //   train 1,0 E 2 [*]                 head on 1,0 leaving through E, 2 cabins behind it on the line
