@@ -476,6 +476,9 @@ class Builder {
         }
         for (ResType t : _usable) (*r.UsableResource)[t] = true;
         for (const auto& [t, n] : _limits) (*r.ResourceLimit)[t] = n;
+        // The level's own terms stand for its title and description unless the text names others.
+        if (r.info_title.empty()) r.info_title = "Level/" + _out.name + ".title";
+        if (r.info_desc.empty()) r.info_desc = "Level/" + _out.name + ".info";
         r.version = 5;
         return _out;
     }

@@ -1,7 +1,7 @@
 // Story levels as text: one level per file, turned into the map record the game loads.
 //
 //   name d0/c0_01                     level name (the asset is Maps/<name>.bytes)
-//   title Level/d0/c0_01.title        record title (a term), desc likewise
+//   title Level/d0/c0_01.title        record title (a term; default Level/<name>.title), desc likewise (.info)
 //   env Normal|Sand|Snow
 //   field 3                           blocks of every cell within 3 rings of (0,0)
 //   block 5,0  / hide 1,1 / water 2,2 / height 3,0 2
