@@ -67,6 +67,8 @@ void StoryBook::InitStoryPages() {
                 pages.push_back(child->gameObject());
         _chapterStoryPages.push_back(std::move(pages));
     }
+    // The book graph may ask for a narrative before the first frame.
+    _collectNarrativeButtons();
 }
 
 void StoryBook::Start() {

@@ -107,6 +107,7 @@ std::string StoryBookManager::RightLevelTexture(int chapter) {
 // ---- events to the book graph
 
 void StoryBookManager::_send(const char* eventName) {
+    if (!_fsmOwner) _fsmOwner = gameObject()->GetComponent<engine::FsmRunner>();
     if (_fsmOwner) _fsmOwner->SendEvent(eventName);
 }
 

@@ -46,11 +46,13 @@ StoryLevelInfoPanel* StoryLevelInfoPanel::Build(engine::GameObject* canvas) {
     TermButton(view, "Resume", "Game/story_resume", "story level resume", {-230.f, 40.f});
     TermButton(view, "Settings", "Game/story_settings", "story level settings", {0.f, 40.f});
     TermButton(view, "Quit", "Game/story_quit", "story level quit", {230.f, 40.f});
-    PanelView::Bind(kViewName, view);
+    PanelView::Bind(kViewName, view, [panel] { panel->OnFirstShow(); });
     return panel;
 }
 
-void StoryLevelInfoPanel::Start() {
+void StoryLevelInfoPanel::OnFirstShow() {
+    if (_filled) return;
+    _filled = true;
     const std::string& name = LevelManager::CurrentLevelName;
     const LevelData* data = StoryDataManager::FindLevelData(name);
     if (!data) {

@@ -26,7 +26,8 @@ class StoryLevelInfoPanel : public engine::Component {
     // The panel and its view under `canvas`: resume, settings and quit buttons send their UI events.
     static StoryLevelInfoPanel* Build(engine::GameObject* canvas);
 
-    void Start() override;
+    // Fills the panel from the current level's data; the panel's first showing.
+    void OnFirstShow();
 
     static bool ShowView(bool instant) {
         engine::Views::Show("General", kViewName, instant);
@@ -39,6 +40,9 @@ class StoryLevelInfoPanel : public engine::Component {
         return true;
     }
     static bool IsVisible() { return engine::Views::IsVisible("General", kViewName); }
+
+  private:
+    bool _filled = false;
 };
 
 }  // namespace TamselPuzzle

@@ -192,14 +192,15 @@ std::string StoryBookLayout::CreditTerm(int page) {
 StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const StoryData& story) {
     const int chapters = static_cast<int>(story.chapters.size());
 
-    // ---- the controller and its 3D pages
+    // ---- the controller and its 3D pages; it starts first, so the chapter opening comes before any page
     GameObject* bookObject = GameObject::Create("Story Book 3D");
     auto* spreads = GameObject::Create("Spreads", bookObject->transform());
     auto skin = [&](const char* name) {
         return GameObject::Create(name, spreads->transform())->AddComponent<BookPageSkin>();
     };
-    Graph(bookObject, kBookGraph);
+    // The controller, then its graph: the book's opening rule runs before the graph takes its first event.
     auto* manager = bookObject->AddComponent<StoryBookManager>();
+    Graph(bookObject, kBookGraph);
     manager->chapterLeftPageRenderer = skin("Chapter Left");
     manager->chapterRightPageRenderer = skin("Chapter Right");
     manager->levelRightPageRenderer = skin("Level Right");
@@ -214,9 +215,9 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
 
     // ---- the book's view
     GameObject* holder = PanelLayout::Cover(canvas, "Story Book")->gameObject();
+    auto* book = holder->AddComponent<StoryBook>();
     GameObject* view = Box(holder, "Book", {0.5f, 0.5f}, {}, {1600.f, 900.f}, kPaper);
     view->SetActive(false);
-    auto* book = holder->AddComponent<StoryBook>();
 
     book->chapterContent = PanelLayout::Cover(view, "Chapters")->gameObject();
     book->levelContent = PanelLayout::Cover(view, "Levels")->gameObject();
