@@ -138,13 +138,14 @@ void BuildLevelPage(StoryBook& book, GameObject* levelContent, const ChapterData
         auto* icon = go->AddComponent<LevelIcon>();
         icon->mapName = level.mapName;
         if (k > 0) icon->depMapNames = {chapter.levels[static_cast<std::size_t>(k - 1)].mapName};
-        icon->iconImage = go->AddComponent<engine::ui::Image>();
-        icon->iconImage->color = kToyColours[c % 5];
+        // The picture is a child: hiding it leaves the icon and its empty look in place.
+        GameObject* picture = Box(go, "Image", {0.5f, 0.5f}, {}, {130.f, 130.f}, kToyColours[c % 5]);
+        icon->iconImage = picture->GetComponent<engine::ui::Image>();
         icon->iconTexture = "";
         icon->button = go->AddComponent<engine::ui::Button>();
         icon->button->onClick.AddListener([icon] { icon->OnButtonClicked(); });
-        PanelLayout::Label(go, "Number", std::to_string(k + 1), {0.5f, 0.5f}, {}, {120.f, 60.f})->fontSize =
-            44.f;
+        PanelLayout::Label(picture, "Number", std::to_string(k + 1), {0.5f, 0.5f}, {}, {120.f, 60.f})
+            ->fontSize = 44.f;
         icon->iconEmpty = Box(go, "Empty", {0.5f, 0.5f}, {}, {130.f, 130.f}, kFaded);
         icon->coinIconLayout =
             PanelLayout::Element(go, "Coins", {0.5f, 0.f}, {0.f, -30.f}, {40.f, 24.f})->gameObject();
@@ -237,8 +238,11 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
         book->chapterTitles.push_back(TermLabel(b->gameObject(), "Title", ChapterTitleTerm(i), {0.5f, 0.5f},
                                                 {0.f, 40.f}, {240.f, 160.f}, 30.f)
                                           ->gameObject());
-        GameObject* lock = Box(b->gameObject(), "Lock", {0.5f, 0.5f}, {}, {260.f, 360.f}, kFaded);
-        TermLabel(lock, "Text", "Book/locked", {0.5f, 0.5f}, {}, {240.f, 60.f});
+        // Lock i bars the way from chapter i to the next one: it sits between the two buttons.
+        GameObject* lock = Box(book->chapterContent, "Lock " + std::to_string(i + 1), {0.5f, 0.5f},
+                               {x + 150.f, 20.f}, {40.f, 120.f}, kInk);
+        lock->GetComponent<engine::ui::Image>()->raycastTarget = false;
+        TermLabel(lock, "Text", "Book/locked", {0.5f, 0.5f}, {0.f, -80.f}, {140.f, 40.f}, 20.f);
         book->locks.push_back(lock);
         auto* coins =
             PanelLayout::Label(b->gameObject(), "Coins", "", {0.5f, 0.f}, {0.f, 30.f}, {200.f, 40.f});
