@@ -37,14 +37,10 @@ LevelFinishPanel* LevelFinishPanel::Build(engine::GameObject* canvas) {
     panel->levelTitle->gameObject()->AddComponent<Localize>();
     panel->levelDesc = PanelLayout::Label(board, "Desc", "", {0.5f, 1.f}, {0.f, -390.f}, {800.f, 90.f});
     panel->levelDesc->gameObject()->AddComponent<Localize>();
-    auto button = [&](const char* name, const char* term, const char* event, float x) {
-        engine::ui::Button* b =
-            PanelLayout::MakeButton(board, name, " ", event, {0.5f, 0.f}, {x, 30.f}, {220.f, 64.f});
-        if (engine::Transform* caption = b->transform()->Find("Caption"))
-            caption->gameObject()->AddComponent<Localize>()->SetTerm(term);
-    };
-    button("Modify", "Game/finish_modify", "FinishModify", -140.f);
-    button("Next", "Game/finish_next", "FinishNext", 140.f);
+    StoryTerms::Button(board, "Modify", "Game/finish_modify", "FinishModify", {0.5f, 0.f}, {-140.f, 30.f},
+                       {220.f, 64.f});
+    StoryTerms::Button(board, "Next", "Game/finish_next", "FinishNext", {0.5f, 0.f}, {140.f, 30.f},
+                       {220.f, 64.f});
     panel->_bound = true;
     PanelView::Bind(kViewName, view, [panel] { panel->OnInfoPanelShow(); });
     return panel;
@@ -90,14 +86,7 @@ void LevelFinishPanel::OnInfoPanelShow() {
         }
         return;
     }
-    const std::string& name = LevelManager::CurrentLevelName;
-    const LevelData* data = StoryDataManager::FindLevelData(name);
-    if (!data) {
-        engine::Log::Info("no level data : " + name);
-        return;
-    }
-    ShowTerm(levelDesc, StoryDataManager::InfoTermOf(*data));
-    ShowTerm(levelTitle, StoryDataManager::TitleTermOf(*data));
+    if (!StoryTerms::ShowLevel(LevelManager::CurrentLevelName, levelTitle, levelDesc)) return;
     if (screenShot) screenShot->texture = hasShot ? kSceneScreenshot : std::string();
     if (boardAnimation) boardAnimation->Play("default");
 }

@@ -266,21 +266,16 @@ void StoryBook::_updateTaskArea() {
         engine::Views::Hide("General", kLevelInfoPanel, false);
         return;
     }
-    const LevelData* found = StoryDataManager::FindLevelData(_selectedLevelName);
-    if (!found) {
-        Log("no level data : " + _selectedLevelName);
-        return;
-    }
+    const LevelData* found = StoryTerms::ShowLevel(_selectedLevelName, levelTitle, taskInfoText);
+    if (!found) return;
     const LevelData& data = *found;
-    ShowTerm(taskInfoText, StoryDataManager::InfoTermOf(data));
-    ShowTerm(levelTitle, StoryDataManager::TitleTermOf(data));
     if (taskScreenImage) taskScreenImage->texture = data.image;
     for (int k = 0; k < static_cast<int>(achievementLines.size()); ++k) {
         TaskAchievementLine* line = achievementLines[static_cast<std::size_t>(k)];
         if (!line) continue;
         const bool shown = k < static_cast<int>(data.achievements.size());
         line->gameObject()->SetActive(shown);
-        if (shown) ShowTerm(line->infoText, data.achievements[static_cast<std::size_t>(k)]);
+        if (shown) StoryTerms::Show(line->infoText, data.achievements[static_cast<std::size_t>(k)]);
     }
 }
 

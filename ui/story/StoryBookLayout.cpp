@@ -25,6 +25,7 @@
 #include "ui/story/LevelFlag.h"
 #include "ui/story/LevelIcon.h"
 #include "ui/story/NarrativeButton.h"
+#include "ui/story/StoryTerms.h"
 #include "ui/story/TaskAchievementLine.h"
 
 namespace TamselPuzzle {
@@ -54,21 +55,15 @@ GameObject* Box(GameObject* parent, std::string name, vec2 anchor, vec2 pos, vec
 
 engine::ui::Text* TermLabel(GameObject* parent, std::string name, const std::string& term, vec2 anchor,
                             vec2 pos, vec2 size, float fontSize = 28.f) {
-    engine::ui::Text* label = PanelLayout::Label(parent, std::move(name), "", anchor, pos, size);
-    label->fontSize = fontSize;
+    engine::ui::Text* label = StoryTerms::Label(parent, std::move(name), term, anchor, pos, size, fontSize);
     label->color = kInk;
-    auto* loc = label->gameObject()->AddComponent<Localize>();
-    if (!term.empty()) loc->SetTerm(term);
     return label;
 }
 
 engine::ui::Button* TermButton(GameObject* parent, std::string name, const std::string& term, vec2 anchor,
                                vec2 pos, vec2 size, std::function<void()> onClick) {
-    engine::ui::Button* b = PanelLayout::MakeButton(parent, std::move(name), " ", "", anchor, pos, size);
+    engine::ui::Button* b = StoryTerms::Button(parent, std::move(name), term, "", anchor, pos, size);
     if (auto* image = b->gameObject()->GetComponent<engine::ui::Image>()) image->color = kWood;
-    if (engine::Transform* caption = b->transform()->Find("Caption")) {
-        caption->gameObject()->AddComponent<Localize>()->SetTerm(term);
-    }
     b->onClick.AddListener(std::move(onClick));
     return b;
 }
