@@ -17,6 +17,7 @@
 #include "ui/StoryBook.h"
 #include "ui/StoryBookManager.h"
 #include "ui/StoryLevelInfoPanel.h"
+#include "ui/story/CoinProgress.h"
 #include "ui/story/CreditManager.h"
 #include "ui/story/LevelIcon.h"
 #include "ui/story/NarrativeButton.h"
@@ -259,6 +260,42 @@ TEST_F(StoryBookTest, NarrativesOpenByCoinsAndTheLastOneEndsInTheCredits) {
     }
     EXPECT_FALSE(engine::Views::IsVisible("General", CreditManager::kViewName));
     EXPECT_EQ(CreditManager::_inst->_currentPage, 0);
+}
+
+// The book's spreads and stacked pages: the chapter spread's textures follow the chapters opened, pages lie
+// 0.001 apart with the narratives 0.01 above, and the coin bar measures the chapter's coins.
+TEST_F(StoryBookTest, SpreadTexturesPageStackAndCoinBar) {
+    LoadTitle();
+    StoryBookManager& m = *StoryBookManager::_inst;
+    const struct {
+        int progress;
+        const char* left;
+        const char* right;
+    } cases[] = {{0, "book/chapters_a1", "book/chapters_b0"}, {4, "book/chapters_a3", "book/chapters_b2"}};
+    for (const auto& c : cases) {
+        Progress().chapterProgress = c.progress;
+        StoryBookManager::NC_SetState(StoryBookState::Chapter);
+        EXPECT_EQ(m.chapterLeftPageRenderer->back, c.left) << c.progress;
+        EXPECT_EQ(m.chapterRightPageRenderer->front, c.right) << c.progress;
+    }
+    EXPECT_FLOAT_EQ(m.chapterStoryPageRoots[0]->GetChild(1)->localPosition().y, 0.001f);
+    EXPECT_FLOAT_EQ(m.levelStory[0].obj->transform()->GetChild(0)->localPosition().y, 0.01f);
+
+    Progress().chapterProgress = 0;
+    for (int k = 1; k <= 2; ++k) SystemTool::ProgressSetLevelFinished(Level(0, k), true);
+    StoryBook::UpdateLevelPage2D();
+    const float width = Book()
+                            .coinProgress->bar->transform()
+                            ->parent()
+                            ->gameObject()
+                            ->GetComponent<engine::ui::RectTransform>()
+                            ->size()
+                            .x;
+    EXPECT_FLOAT_EQ(Book().coinProgress->bar->sizeDelta.x, width * 2.f / 5.f);
+    EXPECT_EQ(Book().coinProgress->progressLabel->text, "2/5");
+    EXPECT_TRUE(Icon(0, 1)->coinIcons[0]->isOn());
+    EXPECT_TRUE(Icon(0, 3)->button->interactable);
+    EXPECT_FALSE(Icon(0, 4)->button->interactable);
 }
 
 // The game scene's story panels: the level label by the level's place in the story, the in-level panel's
