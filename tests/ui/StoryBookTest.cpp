@@ -7,6 +7,7 @@
 #include "engine/data/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Views.h"
+#include "levels/GameSceneManager.h"
 #include "levels/Global.h"
 #include "levels/NCM.h"
 #include "levels/StoryDataManager.h"
@@ -296,6 +297,33 @@ TEST_F(StoryBookTest, SpreadTexturesPageStackAndCoinBar) {
     EXPECT_TRUE(Icon(0, 1)->coinIcons[0]->isOn());
     EXPECT_TRUE(Icon(0, 3)->button->interactable);
     EXPECT_FALSE(Icon(0, 4)->button->interactable);
+}
+
+// A story level solved: its finish panel, "next" back to the title, where the book opens on the level page
+// and plays the level's narrative, which unlocks the level after it.
+TEST_F(StoryBookTest, FinishedLevelLeadsBackToTheBookAndItsNarrative) {
+    LoadTitle();
+    LevelManager::Mode = LevelEditorMode::Level;
+    LevelManager::_gotoLevelName = Level(0, 1);
+    engine::SceneManager::LoadNow(kGame);
+    ASSERT_TRUE(RunUntil(GameGraph, "Tutorial"));
+    GameSceneManager::OnTutorFinished();
+    ASSERT_TRUE(RunUntil(GameGraph, "Editing"));
+    GameSceneManager::GoalFinished();
+    ASSERT_TRUE(RunUntil(GameGraph, "FinishPanel"));
+    EXPECT_TRUE(LevelFinishPanel::IsVisible());
+    EXPECT_EQ(LevelFinishPanel::Inst->levelTitle->text, "First Rails");
+    Click("FinishNext");
+    ASSERT_TRUE(RunUntilScene(kTitle));
+    Frames(3);
+    EXPECT_TRUE(Progress().IsLevelFinished(Level(0, 1)));
+    ASSERT_EQ(StoryBookManager::State, StoryBookState::Story);
+    EXPECT_TRUE(StoryBookManager::IsLevelStoryMode);
+    EXPECT_TRUE(Book().levelStory[0].obj->activeInHierarchy());
+    Press(Book().nextButton);
+    EXPECT_EQ(StoryBookManager::State, StoryBookState::Level);
+    EXPECT_TRUE(Progress().inChapterStoryRead.ContainsKey(Level(0, 1)));
+    EXPECT_TRUE(Icon(0, 2)->button->interactable);
 }
 
 // The game scene's story panels: the level label by the level's place in the story, the in-level panel's
