@@ -1,6 +1,7 @@
 // The title and game scene builders.
 #include "levels/SceneBuilders.h"
 
+#include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "editor/LayerManager.h"
 #include "editor/ObjectHighlightManager.h"
@@ -160,6 +161,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
 
