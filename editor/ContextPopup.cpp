@@ -41,9 +41,9 @@ namespace {
 using engine::GameObject;
 
 constexpr std::array<const char*, 9> kAllViews = {
-    ContextPopup::TrackView,   ContextPopup::SoloView,    ContextPopup::FactoryView,
-    ContextPopup::TrainView,   ContextPopup::GateView,    ContextPopup::PortalView,
-    ContextPopup::TriggerView, ContextPopup::PaintView,   ContextPopup::RotatorView};
+    ContextPopup::TrackView,   ContextPopup::SoloView,  ContextPopup::FactoryView,
+    ContextPopup::TrainView,   ContextPopup::GateView,  ContextPopup::PortalView,
+    ContextPopup::TriggerView, ContextPopup::PaintView, ContextPopup::RotatorView};
 
 const char* viewOf(ContextType type) {
     switch (type) {
@@ -171,7 +171,8 @@ ContextPopup* ContextPopup::Build(GameObject* canvas) {
     GameObject* trigger = b.Panel(TriggerView, "Context/trigger_title", 4);
     popup->triggerColorGroup = PB::Colors<UIColorGroup>(trigger, 0, 5);
     auto* steps = trigger->AddComponent<engine::ui::ToggleGroup>();
-    const std::array<const char*, 3> angleTerms = {"Context/angle_60", "Context/angle_120", "Context/angle_180"};
+    const std::array<const char*, 3> angleTerms = {"Context/angle_60", "Context/angle_120",
+                                                   "Context/angle_180"};
     const std::array<void (*)(), 3> angleHandlers = {&OnTurnAngle60, &OnTurnAngle120, &OnTurnAngle180};
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 size{108.f, 56.f};
@@ -182,8 +183,8 @@ ContextPopup* ContextPopup::Build(GameObject* canvas) {
         auto* mark = PanelLayout::Cover(go, "Mark")->gameObject()->AddComponent<engine::ui::Image>();
         mark->color = UIColorGroup::SelectedColor;
         mark->raycastTarget = false;
-        PanelLayout::TermLabel(go, "Caption", angleTerms[static_cast<std::size_t>(i)], {0.5f, 0.5f}, {0.f, 0.f},
-                               size);
+        PanelLayout::TermLabel(go, "Caption", angleTerms[static_cast<std::size_t>(i)], {0.5f, 0.5f},
+                               {0.f, 0.f}, size);
         auto* toggle = go->AddComponent<engine::ui::Toggle>();
         toggle->graphic = mark;
         toggle->SetGroup(steps);
@@ -199,9 +200,9 @@ ContextPopup* ContextPopup::Build(GameObject* canvas) {
     GameObject* train = b.Panel(TrainView, "Context/train_title", 3);
     for (int i = 0; i < 4; ++i) {
         const std::string event = "Train" + std::to_string(i);
-        GameObject* back = PanelLayout::Element(train, "Back " + event, {0.f, 1.f}, PB::Cell(0, i, PB::Small.x),
-                                                PB::Small)
-                               ->gameObject();
+        GameObject* back =
+            PanelLayout::Element(train, "Back " + event, {0.f, 1.f}, PB::Cell(0, i, PB::Small.x), PB::Small)
+                ->gameObject();
         auto* backImage = back->AddComponent<engine::ui::Image>();
         backImage->color = UIColorGroup::SelectedColor;
         backImage->raycastTarget = false;
@@ -266,7 +267,7 @@ ContextType ContextPopup::GetContextType(GameObject* targetObject) {
     const bool onTrackLocked = LayerManager::IsLocking(EditorLayer::OnTrack);
     if (block->AttachObject->IsSolo())
         return designing() && !LayerManager::IsLocking(EditorLayer::SoloObjects) ? ContextType::Solo
-                                                                                  : ContextType::None;
+                                                                                 : ContextType::None;
     if (Train* train = land->GetTrainAt(block->Coords)) {
         if (!train->CanModify() || onTrackLocked) return ContextType::None;
         if (_inst) _inst->SetTrainLink(static_cast<int>(train->Parts.size()) - 1);

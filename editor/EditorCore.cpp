@@ -379,7 +379,7 @@ bool EditorCore::ExecuteCurrentTool(engine::GameObject* targetObject, float dire
                     BlockEarth(targetObject);
                     break;
                 case ToolType::BlockHide:
-                    save(HistoryAction::Hide);
+                    if (!_holdsObjects(block)) save(HistoryAction::Hide);
                     BlockHide(targetObject);
                     break;
                 case ToolType::BlockShow:
@@ -712,6 +712,7 @@ bool EditorCore::CreateTrack(engine::GameObject* blockObject, ToolType tool, flo
         log("no track may be laid on this block");
         return false;
     }
+    LevelManager::CleanAutomatonPass();
     if (const std::optional<TrackType> kind = singlePieceKind(tool)) {
         ForceCreateTrackType(block, *kind, direction);
         return true;
@@ -1163,8 +1164,22 @@ void EditorCore::BlockShow(engine::GameObject* target) {
     if (LandBlock* block = blockOf(target); block && !block->Visible) block->SetVisible(true);
 }
 
+bool EditorCore::_holdsObjects(const LandBlock* block) {
+    const Land* land = Land::Inst;
+    if (!block || !land) return false;
+    return !block->AttachObject->IsEmpty() || !block->Station->IsEmpty() || land->HasTrain(block) ||
+           land->GetOccupyByBlock(block) || land->IsOnOtherSideOfSubtractShop(block->Coords);
+}
+
 void EditorCore::BlockHide(engine::GameObject* target) {
-    if (LandBlock* block = blockOf(target)) block->SetVisible(false);
+    LandBlock* block = blockOf(target);
+    if (!block) return;
+    // A hidden block keeps nothing in the map file: what stands on it would be lost at the next save.
+    if (_holdsObjects(block)) {
+        pop("MSG/cannot_hide_occupied_block", block);
+        return;
+    }
+    block->SetVisible(false);
 }
 
 void EditorCore::AddBlockOnEmpty() {
@@ -1201,6 +1216,11 @@ void undoOrRedo() {
         !EditorCore::IsInState(EditorState::Context))
         return;
     if (!(IsUndo ? History::Undo() : History::Redo())) return;
+    // The rebuilt map comes back all fixed; in the play test only what the test started with is.
+    if (EditorCore::TestMode && LevelManager::IsEditorMode() && EditorCore::Inst &&
+        EditorCore::Inst->_testFixedState)
+        LevelManager::SetLevelFlagWithLevelData(&*EditorCore::Inst->_testFixedState);
+    EditorCore::UpdateAllMark();
     if (EditorCore::IsInState(EditorState::Context)) {
         if (IsUndo)
             MouseUX::OnUndoFinished();
@@ -1217,6 +1237,20 @@ void EditorCore::Undo() {
 }
 void EditorCore::Redo() {
     undoOrRedo<false>();
+}
+
+void EditorCore::RestoreMap(const GameSaveData& data) {
+    Land* land = Land::Inst;
+    if (!land) return;
+    land->Reset();
+    GameSaveData copy = data;
+    SystemTool::LoadedGameDataToScene(copy, true);
+    if (LevelManager::IsLevelMode() || LevelManager::IsFreeMode())
+        LevelManager::SetLevelFlagWithCurrentLevelData();
+    else if (TestMode && Inst && Inst->_testFixedState)
+        LevelManager::SetLevelFlagWithLevelData(&*Inst->_testFixedState);
+    Land::SummaryAll();
+    UpdateAllMark();
 }
 
 void EditorCore::ResetMap() {
@@ -1387,6 +1421,7 @@ void EditorCore::EnterTestMode() {
         for (const auto& [cell, b] : Land::StationBlocks) b->Station->_loadedFromMap = true;
         for (const auto& [cell, t] : land.Triggers) t->SetLoadedFromMap(true);
         for (const auto& [cell, b] : Land::RotatableBlocks) b->RotatableLoadedFromMap = true;
+        Inst->_testFixedState = SystemTool::GetSceneData();
     }
     LevelManager::SetCurrentResourceAsStart();
     TestMode = true;
@@ -1394,6 +1429,7 @@ void EditorCore::EnterTestMode() {
 
 void EditorCore::ExitTestMode() {
     TestMode = false;
+    if (Inst) Inst->_testFixedState.reset();
     if (Inst && Land::Inst && Inst->_stateBeforeTestMode) {
         Land::Inst->Reset();
         GameSaveData data = *Inst->_stateBeforeTestMode;
@@ -1433,7 +1469,8 @@ void EditorCore::FlipStation(LandBlock* landBlock) {
         station.Rotate(3);
         return;
     }
-    LandBlock* far = land->GetBlock(landBlock->Coords + Station::SubtractShopCoordsList[static_cast<std::size_t>(mod6(d))]);
+    LandBlock* far = land->GetBlock(landBlock->Coords +
+                                    Station::SubtractShopCoordsList[static_cast<std::size_t>(mod6(d))]);
     const int toward = mod6(d + 3LL);
     // The far cell is tested while the shop still stands, so a refused flip loses nothing.
     const char* refusal = far ? _factoryRefusal(far, StationType::Subtract, toward) : "MSG/invalid_terrain";

@@ -66,6 +66,8 @@ class EditorCore : public engine::Component {
 
     // The map as it was when the play test started.
     std::optional<GameSaveData> _stateBeforeTestMode;
+    // The objects the play test fixed (the map without its solution's objects).
+    std::optional<GameSaveData> _testFixedState;
 
     void Awake() override;
     void Start() override;
@@ -144,6 +146,8 @@ class EditorCore : public engine::Component {
     static void Undo();
     static void Redo();
     static void ResetMap();
+    // The map rebuilt from a record, with the level's (or the play test's) objects fixed again.
+    static void RestoreMap(const GameSaveData& data);
     static void NewStart() { InitMarkedRes(); }
     static void InitMarkedRes();
     static void UpdateAllMark();
@@ -181,6 +185,8 @@ class EditorCore : public engine::Component {
     static int _dirToInt(float direction);
 
   private:
+    // Something stands on the block or covers it.
+    static bool _holdsObjects(const LandBlock* block);
     static void _eraseSoloFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseRotatableFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseTriggerFromBlock(LandBlock* landBlock, bool summary);

@@ -23,7 +23,8 @@ void SolutionIcon::Update() {
     }
     using engine::Input;
     using engine::KeyCode;
-    if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftShift) && Input::GetKeyDown(KeyCode::Q))
+    if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftShift) &&
+        Input::GetKeyDown(KeyCode::Q))
         Hide();
 }
 
