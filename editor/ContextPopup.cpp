@@ -85,7 +85,7 @@ bool designing() {
 
 // The pop-up panels, their rows of buttons and where they open.
 struct PopupBuilder {
-    static constexpr float Width = 360.f;
+    static constexpr float Width = 384.f;
     static constexpr glm::vec2 Small{64.f, 56.f};
     static constexpr glm::vec2 Wide{168.f, 56.f};
 

@@ -51,7 +51,9 @@ void ToyBlockImage::Draw(const DrawContext& ctx, const engine::ui::UiRect& rect,
     const int holes[2] = {code.Subtract1, code.Subtract2};
     for (int i = 0; i < 2; ++i) {
         if (holes[i] == 0) continue;
-        const glm::vec2 p{c.x + (i == 0 ? -0.2f : 0.2f) * w, c.y - h * 0.1f};
+        // On a cut block both holes sit in the half that is left.
+        const float left = code.Cut ? c.x : lo.x, width = code.Cut ? w * 0.5f : w;
+        const glm::vec2 p{left + width * (i == 0 ? 0.3f : 0.7f), c.y - h * 0.1f};
         const float r = std::min(w, h) * 0.14f;
         if (holes[i] == 1)
             ctx.list->AddCircleFilled(ctx.ToScreen(p), r * ctx.pointsPerUnit, edge);
