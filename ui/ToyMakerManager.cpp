@@ -109,6 +109,7 @@ ToyMakerManager* ToyMakerManager::Build(engine::GameObject* canvas) {
                             {200.f, 64.f});
     PanelLayout::TermButton(view, "Close", "Toy/close", "Close Toy Maker", {1.f, 0.f}, {-160.f, 112.f},
                             {200.f, 64.f});
+    maker->dragLayer = PanelLayout::Cover(view, "Drag Layer")->gameObject();
     PanelView::Bind(kViewName, view);
     maker->_bound = true;
     return maker;
@@ -134,8 +135,11 @@ void ToyMakerManager::OnDestroy() {
 
 void ToyMakerManager::Update() {
     // A block picked out of the stack follows the pointer until the accept button comes up.
-    if (_currentPickToy && (ControlManager::IsButtonUp_Accept() || engine::Input::GetMouseButtonUp(0)))
+    if (!_currentPickToy) return;
+    if (ControlManager::IsButtonUp_Accept() || engine::Input::GetMouseButtonUp(0))
         _onEndDragging(engine::Input::mousePosition);
+    else
+        _onDragging(engine::Input::mousePosition);
 }
 
 // ---- statics ----
@@ -264,12 +268,69 @@ void ToyMakerManager::OnPointerDownStackToy(const std::string& stackName, const 
     _draggingObjectColorGroup = color;
 }
 
-void ToyMakerManager::_onStartDragging(ToyBlockImage* entry, bool fromPanel, glm::vec2) {
+void ToyMakerManager::_onStartDragging(ToyBlockImage* entry, bool fromPanel, glm::vec2 screen) {
     if (fromPanel && _inst) _draggingObjectColorGroup = _inst->_currentToyColorGroup;
     _draggingObject = entry;
+    if (_inst && entry) {
+        entry->SetGroupColor(_draggingObjectColorGroup);
+        _inst->_lift(entry, screen);
+    }
 }
 
-void ToyMakerManager::_onDragging(glm::vec2) {}
+void ToyMakerManager::_onDragging(glm::vec2 screen) {
+    if (!_inst || !_draggingObject) return;
+    _inst->_carry(screen);
+    // A gap opens where the block would go.
+    float y = 0.f;
+    if (CodeStack.Count() < 4 && _inst->_overDropArea(screen, y))
+        _inst->_placeAreas(getStackIndexByDraggingY(y),
+                           ToyBlockImage::GetToyHeight(_draggingObject->poolId) * kDrawScale);
+    else
+        _inst->_placeAreas();
+}
+
+bool ToyMakerManager::_overDropArea(glm::vec2 screen, float& y) const {
+    engine::ui::RectTransform* area = dropArea.Get();
+    if (!area) return false;
+    const engine::ui::UiRect r = area->canvasRect();
+    const glm::vec2 p = toCanvas(screen, area->gameObject());
+    y = (p.y - r.y) / kDrawScale;
+    return std::abs(p.x - r.center().x) <= r.width * 0.5f && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+void ToyMakerManager::_lift(ToyBlockImage* entry, glm::vec2 screen) {
+    engine::GameObject* layer = dragLayer.Get();
+    auto* rt = entry->gameObject()->GetComponent<engine::ui::RectTransform>();
+    if (!layer || !rt) return;
+    _dragHome = entry->transform()->parent() ? entry->transform()->parent()->gameObject() : nullptr;
+    entry->transform()->SetParent(layer->transform(), false);
+    rt->anchorMin = rt->anchorMax = {0.f, 0.f};
+    rt->pivot = {0.5f, 0.5f};
+    rt->sizeDelta = kCell;
+    entry->scale = onTouchDevice ? 1.f : 2.f;
+    _carry(screen);
+}
+
+void ToyMakerManager::_carry(glm::vec2 screen) {
+    engine::GameObject* layer = dragLayer.Get();
+    if (!layer || !_draggingObject) return;
+    auto* rt = _draggingObject->gameObject()->GetComponent<engine::ui::RectTransform>();
+    auto* layerRt = layer->GetComponent<engine::ui::RectTransform>();
+    if (!rt || !layerRt || _draggingObject->transform()->parent() != layer->transform()) return;
+    rt->anchoredPosition = toCanvas(screen, layer) - layerRt->canvasRect().min();
+}
+
+void ToyMakerManager::_putDown() {
+    ToyBlockImage* entry = _draggingObject;
+    if (!entry) return;
+    if (engine::GameObject* home = _dragHome.Get()) {
+        entry->transform()->SetParent(home->transform(), false);
+        if (auto* rt = entry->gameObject()->GetComponent<engine::ui::RectTransform>()) rt->StretchToParent();
+    }
+    _dragHome.Reset();
+    entry->scale = 1.f;
+    entry->SetGroupColor(_currentToyColorGroup);
+}
 
 void ToyMakerManager::_onEndDragging(glm::vec2 screen) {
     ToyMakerManager* m = _inst;
@@ -277,16 +338,10 @@ void ToyMakerManager::_onEndDragging(glm::vec2 screen) {
         _draggingObject = nullptr;
         return;
     }
-    bool inside = false;
+    m->_putDown();
     float y = 0.f;
-    if (engine::ui::RectTransform* area = m->dropArea.Get()) {
-        const engine::ui::UiRect r = area->canvasRect();
-        const glm::vec2 p = toCanvas(screen, area->gameObject());
-        y = p.y - r.y;
-        inside = std::abs(p.x - r.center().x) <= r.width * 0.5f && y >= 0.f && y <= r.height;
-    }
-    if (inside) {
-        m->OnDropOnDropArea(y / kDrawScale);
+    if (m->_overDropArea(screen, y)) {
+        m->OnDropOnDropArea(y);
     } else {
         m->_updateStackDraw();
         engine::Log::Info("OnToyDropFail : " + _draggingObject->poolId);
@@ -296,7 +351,7 @@ void ToyMakerManager::_onEndDragging(glm::vec2 screen) {
 }
 
 void ToyMakerManager::_updateStackDraw() {
-    float bottom = 0.f;
+    float filled = 0.f;
     for (int i = 0; i < 4; ++i) {
         engine::ui::RectTransform* area = toyAreas[static_cast<std::size_t>(i)].Get();
         if (!area) continue;
@@ -313,12 +368,22 @@ void ToyMakerManager::_updateStackDraw() {
             image->SetGroupColor(code.Color);
         }
         area->sizeDelta = {kAreaWidth, h * kDrawScale};
-        area->anchoredPosition = {0.f, bottom};
-        bottom += h * kDrawScale;
+        filled += h;
     }
+    _placeAreas();
+    // A tall toy is shown smaller so it fits the drop area.
     if (auto* s = scaleArea.Get())
-        s->transform()->SetLocalScale(bottom >= 280.f * kDrawScale ? glm::vec3(0.7f, 0.7f, 1.f)
-                                                                   : glm::vec3(1.f));
+        s->transform()->SetLocalScale(filled >= 280.f ? glm::vec3(0.7f, 0.7f, 1.f) : glm::vec3(1.f));
+}
+
+void ToyMakerManager::_placeAreas(int gapAt, float gap) {
+    float bottom = 0.f;
+    for (int i = 0; i < 4; ++i) {
+        engine::ui::RectTransform* area = toyAreas[static_cast<std::size_t>(i)].Get();
+        if (!area) continue;
+        area->anchoredPosition = {0.f, bottom + (i >= gapAt ? gap : 0.f)};
+        bottom += area->sizeDelta.y;
+    }
 }
 
 }  // namespace TamselPuzzle

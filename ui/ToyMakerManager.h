@@ -47,6 +47,7 @@ class ToyMakerManager : public engine::Component {
     std::map<std::string, engine::Ref<ToyBlockImage>> _toyImageDict;
     engine::Ref<engine::ui::Text> numberUi;
     int _currentToyColorGroup = 0;
+    bool onTouchDevice = false;
     int _currentToyPage = 0;
     ToyBlockImage* _currentPickToy = nullptr;
 
@@ -82,9 +83,22 @@ class ToyMakerManager : public engine::Component {
 
     void _updateStackDraw();
     void _updateNumber();
+    // Areas from the bottom; from area `gapAt` up they stand `gap` higher (a dragged block's room).
+    void _placeAreas(int gapAt = 4, float gap = 0.f);
+
+    // What a dragged block is carried on, over the rest of the view.
+    engine::Ref<engine::GameObject> dragLayer;
 
   private:
+    // The pointer over the drop area: whether inside, and its height above the area's bottom in layout
+    // units.
+    bool _overDropArea(glm::vec2 screen, float& y) const;
+    void _lift(ToyBlockImage* entry, glm::vec2 screen);
+    void _carry(glm::vec2 screen);
+    void _putDown();
+
     bool _bound = false;
+    engine::Ref<engine::GameObject> _dragHome;
 };
 
 }  // namespace TamselPuzzle

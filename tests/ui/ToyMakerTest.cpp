@@ -5,6 +5,7 @@
 #include "editor/EditorCore.h"
 #include "editor/History.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,11 +40,19 @@ class ToyMakerTest : public SceneTest {
             out += (i ? " " : "") + ToyMakerManager::CodeStack.GetCode(i).GetPoolId();
         return out;
     }
-    // A catalog block dropped on the stack at height y.
-    void Drop(const std::string& id, float y = 0.f) {
-        ToyMakerManager::_onStartDragging(maker->_toyImageDict.at(id).Get(), true, {0.f, 0.f});
-        maker->OnDropOnDropArea(y);
-        ToyMakerManager::_draggingObject = nullptr;
+    // A catalog block dragged onto the bottom of the stack and let go there.
+    void Drop(const std::string& id) {
+        ToyBlockImage* entry = maker->_toyImageDict.at(id).Get();
+        engine::GameObject* slot = entry->transform()->parent()->gameObject();
+        ToyMakerManager::_onStartDragging(entry, true, {0.f, 0.f});
+        EXPECT_NE(entry->transform()->parent()->gameObject(), slot) << "carried while dragged";
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const engine::ui::UiRect r = maker->dropArea->canvasRect();
+        const auto* canvas = engine::ui::Canvas::RootOf(maker->dropArea->gameObject());
+        const glm::vec2 at = canvas->CanvasToScreen({r.center().x, r.y + 1.f});
+        ToyMakerManager::_onDragging(at);
+        ToyMakerManager::_onEndDragging(at);
+        EXPECT_EQ(entry->transform()->parent()->gameObject(), slot) << "back in its slot";
     }
     void Click(engine::GameObject* obj) {
         engine::EventSystem::ExecutePointerClick(obj);
@@ -71,6 +80,23 @@ TEST_F(ToyMakerTest, DropsInsertBelowTheTopAndOnlyWholePyramidsReplaceIt) {
     // The stack is drawn in its four areas (the old pictures leave at the end of the frame).
     Frames(1);
     for (auto& area : maker->toyAreas) EXPECT_EQ(area->transform()->childCount(), 1);
+}
+
+TEST_F(ToyMakerTest, AGapOpensWhereADraggedBlockWouldGoAndClosesWhenItFails) {
+    ToyMakerManager::InitToyStack();
+    Drop("prism_100");
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const engine::ui::UiRect r = maker->dropArea->canvasRect();
+    const auto* canvas = engine::ui::Canvas::RootOf(maker->dropArea->gameObject());
+    ToyMakerManager::_onStartDragging(maker->_toyImageDict.at("prism_s_100").Get(), true, {0.f, 0.f});
+    ToyMakerManager::_onDragging(canvas->CanvasToScreen({r.center().x, r.y + 1.f}));
+    // Slot 0: both areas move up by the dragged block's height.
+    const float gap = maker->toyAreas[0]->anchoredPosition.y;
+    EXPECT_GT(gap, 0.f);
+    EXPECT_FLOAT_EQ(maker->toyAreas[1]->anchoredPosition.y - maker->toyAreas[0]->sizeDelta.y, gap);
+    ToyMakerManager::_onEndDragging({0.f, 0.f});
+    EXPECT_EQ(maker->toyAreas[0]->anchoredPosition.y, 0.f);
+    EXPECT_EQ(Stack(), "prism_100 pyramid_100");
 }
 
 TEST_F(ToyMakerTest, PickingABlockRemovesItUnlessItIsTheTop) {
