@@ -2,15 +2,21 @@
 #include "ui/ToyMakerManager.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "editor/History.h"
 #include "engine/backend/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Views.h"
 #include "input/ControlManager.h"
 #include "levels/Global.h"
@@ -49,33 +55,88 @@ ToyMakerManager* ToyMakerManager::Build(engine::GameObject* canvas) {
     auto* maker = view->AddComponent<ToyMakerManager>();
     PanelLayout::TermLabel(view, "Title", "Toy/maker_title", {0.5f, 1.f}, {0.f, -12.f}, {600.f, 48.f});
 
-    // The catalog: four pages of block pictures, each slot named by its block's code.
+    // The catalog: four pages by kind of block (plain, squashed or stretched, cut, pyramids), each a
+    // scroll view of three sections (no hole, one hole, two holes); every slot is named by its code.
     const auto codes = ToyCodeTable::ValidCodes();
-    const int perPage = static_cast<int>((codes.size() + 3) / 4);
+    auto pageOf = [](std::string_view id) {
+        if (id.starts_with("pyramid")) return 3;
+        if (id.starts_with("prism_h")) return 2;
+        if (id.starts_with("prism_s") || id.starts_with("prism_t")) return 1;
+        return 0;
+    };
+    auto sectionOf = [](std::string_view id) {
+        const std::string_view holes = id.substr(id.size() - 2);
+        return holes == "00" ? 0 : holes[0] == '0' ? 1 : 2;
+    };
+    const std::array<const char*, 4> pageTerms = {"Toy/page_plain", "Toy/page_size", "Toy/page_cut",
+                                                  "Toy/page_pyramid"};
+    const std::array<const char*, 3> sectionTerms = {"Toy/section_basic", "Toy/section_one",
+                                                     "Toy/section_two"};
+    const glm::vec2 viewSize{kCell.x * kColumns + 16.f, 500.f};
     for (int page = 0; page < 4; ++page) {
         PanelLayout::TermButton(view, "Page " + std::to_string(page + 1),
-                                "Toy/page_" + std::to_string(page + 1), "", {0.f, 1.f},
+                                pageTerms[static_cast<std::size_t>(page)], "", {0.f, 1.f},
                                 {24.f + page * 112.f, -72.f}, {104.f, 48.f})
             ->onClick.AddListener([maker, page] { maker->OnToyPageToggled(page); });
-        engine::GameObject* pageObj =
-            PanelLayout::Element(view, "Toy Page " + std::to_string(page + 1), {0.f, 1.f}, {24.f, -132.f},
-                                 {kCell.x * kColumns, kCell.y * 5})
-                ->gameObject();
-        for (int i = 0; i < perPage; ++i) {
-            const std::size_t at = static_cast<std::size_t>(page * perPage + i);
-            if (at >= codes.size()) break;
-            const std::string id(codes[at].poolId);
-            const glm::vec2 pos{(i % kColumns) * kCell.x, -(i / kColumns) * kCell.y};
-            engine::GameObject* slot =
-                PanelLayout::Element(pageObj, id, {0.f, 1.f}, pos, kCell)->gameObject();
-            slot->AddComponent<engine::ui::Image>()->color = {0.2f, 0.19f, 0.17f, 1.f};
-            auto* entry = PanelLayout::Cover(slot, "Entry")->gameObject()->AddComponent<ToyBlockImage>();
-            entry->poolId = id;
-            entry->SetAsList();
-            maker->_toyImageDict[id] = entry;
+        auto* viewport = PanelLayout::Element(view, "Toy Page " + std::to_string(page + 1), {0.f, 1.f},
+                                              {24.f, -196.f}, viewSize);
+        viewport->gameObject()->AddComponent<engine::ui::Image>()->color = {0.16f, 0.15f, 0.14f, 1.f};
+        auto* content =
+            PanelLayout::Element(viewport->gameObject(), "Content", {0.f, 1.f}, {0.f, 0.f}, viewSize);
+        float y = 0.f;
+        for (int section = 0; section < 3; ++section) {
+            PanelLayout::TermLabel(content->gameObject(), "Section",
+                                   sectionTerms[static_cast<std::size_t>(section)], {0.f, 1.f}, {8.f, -y},
+                                   {300.f, 36.f})
+                ->alignment = engine::ui::TextAnchor::MiddleLeft;
+            y += 40.f;
+            int n = 0;
+            for (const auto& e : codes) {
+                const std::string id(e.poolId);
+                if (pageOf(id) != page || sectionOf(id) != section) continue;
+                const glm::vec2 pos{8.f + (n % kColumns) * kCell.x, -(y + (n / kColumns) * kCell.y)};
+                engine::GameObject* slot =
+                    PanelLayout::Element(content->gameObject(), id, {0.f, 1.f}, pos, kCell)->gameObject();
+                auto* entry = PanelLayout::Cover(slot, "Entry")->gameObject()->AddComponent<ToyBlockImage>();
+                entry->poolId = id;
+                entry->SetAsList();
+                maker->_toyImageDict[id] = entry;
+                ++n;
+            }
+            y += ((n + kColumns - 1) / kColumns) * kCell.y + 8.f;
         }
-        pageObj->SetActive(page == 0);
-        maker->toyPages.emplace_back(pageObj);
+        content->sizeDelta.y = std::max(y, viewSize.y);
+        auto* scroll = viewport->gameObject()->AddComponent<engine::ui::ScrollRect>();
+        scroll->content = content;
+        scroll->viewport = viewport;
+        scroll->horizontal = false;
+        scroll->onValueChanged.AddListener([maker](glm::vec2 v) { maker->OnScroll(v.y); });
+        viewport->gameObject()->SetActive(page == 0);
+        maker->toyPages.emplace_back(viewport->gameObject());
+        maker->scrollbars.emplace_back(scroll);
+    }
+    auto* sections = view->AddComponent<engine::ui::ToggleGroup>();
+    const std::array<const char*, 3> sectionNames = {"basic", "one", "two"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* go =
+            PanelLayout::Element(view, std::string("Section ") + sectionNames[static_cast<std::size_t>(i)],
+                                 {0.f, 1.f}, {24.f + i * 144.f, -132.f}, {136.f, 52.f})
+                ->gameObject();
+        go->AddComponent<engine::ui::Image>()->color = {0.15f, 0.15f, 0.18f, 0.85f};
+        auto* lit = PanelLayout::Cover(go, "Lit")->gameObject()->AddComponent<engine::ui::Image>();
+        lit->color = {0.53f, 0.49f, 0.43f, 1.f};
+        lit->raycastTarget = false;
+        PanelLayout::TermLabel(go, "Caption", sectionTerms[static_cast<std::size_t>(i)], {0.5f, 0.5f},
+                               {0.f, 0.f}, {136.f, 52.f});
+        auto* toggle = go->AddComponent<engine::ui::Toggle>();
+        toggle->graphic = lit;
+        toggle->SetGroup(sections);
+        toggle->SetIsOnWithoutNotify(i == 0);
+        const std::string name = sectionNames[static_cast<std::size_t>(i)];
+        toggle->onValueChanged.AddListener([maker, name](bool on) {
+            if (on) maker->OnClickCatalogToggle(name);
+        });
+        maker->catalogToggles.emplace_back(toggle);
     }
 
     // The stack: four areas from the bottom of the drop area.
@@ -213,6 +274,40 @@ void ToyMakerManager::OnToyPageToggled(int pageId) {
     _currentToyPage = pageId;
     for (int i = 0; i < static_cast<int>(toyPages.size()); ++i)
         if (auto* page = toyPages[static_cast<std::size_t>(i)].Get()) page->SetActive(i == pageId);
+}
+
+void ToyMakerManager::OnClickCatalogToggle(const std::string& catalog) {
+    const int frame = engine::Time::frameCount;
+    if (frame == _catalogScrollMatchFrame) return;
+    float value = 0.f;
+    int index = 0;
+    if (catalog == "basic") {
+        value = 1.f;
+    } else if (catalog == "one") {
+        value = onTouchDevice ? 0.725f : 0.72f;
+        index = 1;
+    } else if (catalog == "two") {
+        value = onTouchDevice ? 0.433f : 0.43f;
+        index = 2;
+    } else {
+        return;
+    }
+    _catalogToggleFrame = frame;
+    _currentCatalogIndex = index;
+    if (_currentToyPage < static_cast<int>(scrollbars.size()))
+        if (auto* s = scrollbars[static_cast<std::size_t>(_currentToyPage)].Get())
+            s->SetVerticalNormalizedPosition(value);
+}
+
+void ToyMakerManager::OnScroll(float value) {
+    const int frame = engine::Time::frameCount;
+    if (frame == _catalogToggleFrame) return;
+    const int section = value >= 0.74f ? 0 : value >= 0.47f ? 1 : 2;
+    _catalogScrollMatchFrame = frame;
+    if (section == _currentCatalogIndex) return;
+    _currentCatalogIndex = section;
+    if (section < static_cast<int>(catalogToggles.size()))
+        if (auto* t = catalogToggles[static_cast<std::size_t>(section)].Get()) t->SetIsOn(true);
 }
 
 void ToyMakerManager::OnNumberMinusClicked() {

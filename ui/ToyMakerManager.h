@@ -18,7 +18,9 @@ namespace engine {
 class GameObject;
 namespace ui {
 class RectTransform;
+class ScrollRect;
 class Text;
+class Toggle;
 }  // namespace ui
 }  // namespace engine
 
@@ -46,6 +48,11 @@ class ToyMakerManager : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> toyPages;
     std::map<std::string, engine::Ref<ToyBlockImage>> _toyImageDict;
     engine::Ref<engine::ui::Text> numberUi;
+    std::vector<engine::Ref<engine::ui::ScrollRect>> scrollbars;
+    std::vector<engine::Ref<engine::ui::Toggle>> catalogToggles;
+    int _catalogScrollMatchFrame = -1;
+    int _catalogToggleFrame = -1;
+    int _currentCatalogIndex = 0;
     int _currentToyColorGroup = 0;
     bool onTouchDevice = false;
     int _currentToyPage = 0;
@@ -67,6 +74,10 @@ class ToyMakerManager : public engine::Component {
 
     void OnToyColorToggled(int colorGroup);
     void OnToyPageToggled(int pageId);
+    // The catalog's sections "basic", "one" and "two": a toggle scrolls to its section, scrolling lights
+    // the section in view; within one frame neither answers the other.
+    void OnClickCatalogToggle(const std::string& catalog);
+    void OnScroll(float value);
     void OnNumberMinusClicked();
     void OnNumberPlusClicked();
     // A block dropped with the pointer `y` units above the drop area's bottom.

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Views.h"
 #include "levels/EditorUIManager.h"
 #include "ui/ToyBlockImage.h"
@@ -111,6 +112,25 @@ TEST_F(ToyMakerTest, PickingABlockRemovesItUnlessItIsTheTop) {
     ToyMakerManager::_onEndDragging({0.f, 0.f});
     EXPECT_EQ(Stack(), "pyramid_100");
     EXPECT_EQ(ToyMakerManager::_draggingObject, nullptr);
+}
+
+TEST_F(ToyMakerTest, SectionTogglesAndScrollingFollowEachOtherOncePerFrame) {
+    maker->OnClickCatalogToggle("two");
+    EXPECT_EQ(maker->_currentCatalogIndex, 2);
+    // The scroll event the toggle raises in its own frame is not answered.
+    maker->OnScroll(1.f);
+    EXPECT_EQ(maker->_currentCatalogIndex, 2);
+    Frames(1);
+    maker->OnScroll(0.5f);
+    EXPECT_EQ(maker->_currentCatalogIndex, 1);
+    EXPECT_TRUE(maker->catalogToggles[1]->isOn());
+    maker->OnClickCatalogToggle("basic");
+    EXPECT_EQ(maker->_currentCatalogIndex, 1) << "a toggle in the scroll's frame is ignored";
+    Frames(1);
+    maker->OnClickCatalogToggle("elsewhere");
+    EXPECT_EQ(maker->_currentCatalogIndex, 1);
+    maker->OnScroll(0.9f);
+    EXPECT_EQ(maker->_currentCatalogIndex, 0);
 }
 
 TEST_F(ToyMakerTest, CountStaysWithinOneToNine) {
