@@ -394,8 +394,12 @@ bool ContextPopup::CheckEvent(const std::string& eventName) {
         GameObject* target = _contextBlockObject;
         EditorUIManager::ForceExitContext();
         MainToolPanel::ShowToolBar(false);
-        if (LandBlock* block = target ? target->GetComponent<LandBlock>() : nullptr)
+        // A press on the pop-up arms no undo step of its own; the removal gets one so it can be undone.
+        if (LandBlock* block = target ? target->GetComponent<LandBlock>() : nullptr) {
+            EditorCore::CheckHistoryOnClickLMB();
             EditorCore::ToolErase(block, true);
+            EditorCore::CheckHistoryOnReleaseLMB();
+        }
         return true;
     }
     if (eventName == "Close Context") {

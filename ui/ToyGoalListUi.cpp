@@ -128,7 +128,10 @@ void ToyGoalListUi::ResetGoalNumber() {
     }
     _inst->currentNumber.fill(0);
     for (auto& p : _inst->goalPanels)
-        if (p) p->SetCurrentNumber(0);
+        if (p) {
+            p->SetCurrentNumber(0);
+            p->ResetSize();
+        }
 }
 
 void ToyGoalListUi::SetRunningModeOn() {

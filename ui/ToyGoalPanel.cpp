@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/EditorCore.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -60,6 +61,19 @@ void ToyGoalPanel::_updateNumber() {
     if (!goalNumber) return;
     const int shown = _runningMode ? std::max(0, _goalNumber - _currentNumber) : _goalNumber;
     goalNumber->text = "x" + std::to_string(shown);
+    // During a run every refresh punches the count.
+    if (_runningMode) {
+        engine::Transform* t = goalNumber->transform();
+        engine::Tween::KillTarget(t);
+        t->SetLocalScale(glm::vec3(1.f));
+        engine::Tween::PunchScale(t, glm::vec3(1.5f), 0.5f, 5, 0.5f).SetEase(engine::Ease::OutSine);
+    }
+}
+
+void ToyGoalPanel::ResetSize() {
+    if (!goalNumber) return;
+    engine::Tween::KillTarget(goalNumber->transform());
+    goalNumber->transform()->SetLocalScale(glm::vec3(1.f));
 }
 
 void ToyGoalPanel::OnButtonClicked() {

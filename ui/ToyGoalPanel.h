@@ -32,6 +32,8 @@ class ToyGoalPanel : public engine::Component {
     void SetCurrentNumber(int number);
     void SetRunningModeOn();
     void SetRunningModeOff();
+    // The count back to its size, its punch stopped.
+    void ResetSize();
     void OnButtonClicked();
     void OnRemoveButton();
     void _updateNumber();

@@ -138,6 +138,14 @@ TEST_F(ContextCommandTest, ColourButtonsSetGroupsAndClearThePass) {
     Press("Num 5");
     EXPECT_EQ(At({0, -1})->LogicGroup, 5);
     EXPECT_FALSE(Press("Unknown Button"));
+    // Remove takes the object away as one undo step and closes the pop-up.
+    Open({-1, 0});
+    const std::size_t steps = History::_steps.size();
+    EXPECT_TRUE(Press("Context Remove"));
+    EXPECT_TRUE(At({-1, 0})->Station->IsEmpty());
+    EXPECT_EQ(History::_steps.size(), steps + 1);
+    EXPECT_FALSE(Shown(ContextPopup::FactoryView));
+    ASSERT_EQ(Open({0, -1}), ContextType::Rotator);
     // Outside the context state the buttons change nothing.
     EditorCore::SetSelectMode();
     Press("Num 2");
