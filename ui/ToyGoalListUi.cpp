@@ -26,7 +26,8 @@ ToyGoalListUi* ToyGoalListUi::Build(engine::GameObject* canvas) {
     auto* holder = PanelLayout::Cover(canvas, "Goal List Holder")->gameObject();
     auto* board = PanelLayout::Element(holder, kViewName, {0.f, 1.f}, {16.f, -140.f}, {200.f, 600.f});
     board->gameObject()->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.12f, 0.8f};
-    auto* list = board->gameObject()->AddComponent<ToyGoalListUi>();
+    // On the holder, which stays active while the view is hidden.
+    auto* list = holder->AddComponent<ToyGoalListUi>();
     list->boardTm = board;
     list->_maxBoardHeight = board->sizeDelta.y;
     PanelLayout::TermLabel(board->gameObject(), "Title", "Goal/title", {0.5f, 1.f}, {0.f, -4.f},

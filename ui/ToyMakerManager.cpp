@@ -52,7 +52,8 @@ ToyMakerManager* ToyMakerManager::Build(engine::GameObject* canvas) {
     engine::GameObject* view =
         PanelLayout::Element(holder, kViewName, {0.5f, 0.5f}, {0.f, 0.f}, {1120.f, 780.f})->gameObject();
     view->AddComponent<engine::ui::Image>()->color = {0.12f, 0.11f, 0.1f, 0.96f};
-    auto* maker = view->AddComponent<ToyMakerManager>();
+    // On the holder, which stays active: the maker starts before its view is first shown.
+    auto* maker = holder->AddComponent<ToyMakerManager>();
     PanelLayout::TermLabel(view, "Title", "Toy/maker_title", {0.5f, 1.f}, {0.f, -12.f}, {600.f, 48.f});
 
     // The catalog: four pages by kind of block (plain, squashed or stretched, cut, pyramids), each a

@@ -141,9 +141,15 @@ TEST_F(ToyMakerTest, CountStaysWithinOneToNine) {
 }
 
 TEST_F(ToyMakerTest, ClickingAGoalOpensTheMakerAndConfirmWritesItAsOneUndoStep) {
+    // A goal of two blocks opens as those two blocks, the first time too.
+    GoalManager::GetStack(0).Insert(0, ToySourceType::Prism);
+    ToyGoalListUi::UpdateDisplayWithGoalManager();
     ASSERT_TRUE(list->goalPanels[0]->gameObject()->activeInHierarchy());
     Click(list->goalPanels[0]->gameObject());
     ASSERT_TRUE(Shown());
+    EXPECT_EQ(Stack(), "prism_100 pyramid_100");
+    ToyMakerManager::OnPointerDownStackToy("toy_area1", "prism_100");
+    ToyMakerManager::_onEndDragging({0.f, 0.f});
     Drop("prism_100");
     maker->OnNumberPlusClicked();
     LevelManager::SetAutomatonPass();
