@@ -1,6 +1,7 @@
 // The title and game scene builders.
 #include "levels/SceneBuilders.h"
 
+#include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "editor/LayerManager.h"
 #include "editor/ObjectHighlightManager.h"
@@ -52,6 +53,7 @@
 #include "ui/StoryBookManager.h"
 #include "ui/StoryLevelInfoPanel.h"
 #include "ui/ToyGoalListUi.h"
+#include "ui/ToyMakerManager.h"
 #include "ui/story/CreditManager.h"
 #include "ui/story/StoryBookLayout.h"
 #include "world/Land.h"
@@ -173,8 +175,10 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     LevelFinishPanel::Build(muteRoot);
     StoryLevelInfoPanel::Build(muteRoot);
     LevelInfoText::Build(muteRoot);
+    ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
-    ui->AddComponent<ToyGoalListUi>();
+    ToyGoalListUi::Build(muteRoot);
+    ToyMakerManager::Build(ui);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

@@ -1,11 +1,10 @@
 // Term display on a label.
 #include "ui/Localize.h"
 
-#include "engine/ui/Text.h"
-
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "ui/RichTextLabel.h"
 #include "ui/UiText.h"
 
@@ -33,8 +32,8 @@ void Localize::_show() {
         rich->text = *translated;
     } else if (auto* plain = gameObject()->GetComponent<UiText>()) {
         plain->SetText(*translated);
-    } else if (auto* drawn = gameObject()->GetComponent<engine::ui::Text>()) {
-        drawn->text = *translated;
+    } else if (auto* label = gameObject()->GetComponent<engine::ui::Text>()) {
+        label->text = *translated;
     }
 }
 
