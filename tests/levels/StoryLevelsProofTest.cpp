@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,34 @@ class StoryLevelProof : public RunTest, public ::testing::WithParamInterface<Pro
         return false;
     }
 
+    // The player's tools allow every object of the solution: its kind is usable and its count within the
+    // level's limit.
+    static void ExpectSolutionWithinTheLimits(const GameSaveData& r) {
+        std::map<ResType, int> needed;
+        for (const auto& e : r.AttachObjects)
+            if (e.IsInSolution && *e.ObjectType == "Route") ++needed[ResType::Track];
+        for (const auto& e : r.Trains)
+            if (e.IsInSolution) ++needed[ResType::Train];
+        for (const auto& e : r.SpecialBlocks)
+            if (e.IsInSolution) ++needed[*e.Type == "trigger" ? ResType::Trigger : ResType::ActiveBlock];
+        for (const auto& e : r.Factories) {
+            if (!e.IsInSolution) continue;
+            if (*e.ID == "manufacture") {
+                ++needed[e.NumberPara1 != 0 ? ResType::ProduceB : ResType::ProduceA];
+                continue;
+            }
+            for (int t = 1; t <= static_cast<int>(StationType::ProduceB); ++t)
+                if (Station::GetPoolId(static_cast<StationType>(t)) == *e.ID)
+                    ++needed[Station::GetResType(static_cast<StationType>(t))];
+        }
+        ASSERT_FALSE(needed.empty()) << "a level without a solution";
+        for (const auto& [kind, count] : needed) {
+            EXPECT_TRUE(LevelManager::GetUsableRes(kind)) << ResTypeName(kind);
+            const int limit = LevelManager::GetResourceLimit(kind);
+            EXPECT_TRUE(limit == 0 || count <= limit) << ResTypeName(kind) << " needs " << count;
+        }
+    }
+
     fs::path dataDir;
 };
 
@@ -102,6 +131,7 @@ TEST_P(StoryLevelProof, GoalIsReachedOnlyWithTheSolution) {
     ASSERT_TRUE(shipped) << level.name << " is not in assets/Maps; run make_story_levels";
     EXPECT_EQ(*shipped, SaveFormat::Encode(level.record)) << level.name << ": the shipped bytes are stale";
     ASSERT_TRUE(Load(level.name, GetParam().withSolution));
+    if (!GetParam().withSolution) ExpectSolutionWithinTheLimits(level.record);
     EXPECT_EQ(RunsToGoal(), GetParam().withSolution) << level.name;
 }
 
