@@ -52,6 +52,14 @@ class ComplianceTest : public EngineTest {
         EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0) << log.Errors();
     }
 
+    // A new engine, an empty preferences file and cleared state for the next case of a table.
+    void Fresh() {
+        std::filesystem::remove(engine::Prefs::FilePath());
+        TearDown();
+        log.Clear();
+        SetUp();
+    }
+
     // The settings asset: the shipped one with the loopback addresses and `extra` members on top.
     void Configure(const nlohmann::json& extra = nlohmann::json::object()) {
         auto shipped = nlohmann::json::parse(*engine::Assets::LoadText(AntiSetting::kAssetName));
