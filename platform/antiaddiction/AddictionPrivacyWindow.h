@@ -36,6 +36,8 @@ class AddictionPrivacyWindow : public AntiWindow {
 
   protected:
     void OnShowIng(const Args& arg) override;
+    // Consent is given or refused by its buttons; the back action cannot skip the choice.
+    void OnBackScreenHandle() override {}
 };
 
 }  // namespace OrvelGame::AntiAddiction

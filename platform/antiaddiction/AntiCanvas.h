@@ -10,7 +10,8 @@ namespace OrvelGame::AntiAddiction {
 
 class AntiCanvas : public AntiBaseObject {
   public:
-    static constexpr int kSortingOrder = 1000;
+    // Over the game's canvases (order 0); hit depths stay exact in float up to order 16.
+    static constexpr int kSortingOrder = 10;
 
     engine::Ref<engine::GameObject> windowLayer;
     engine::Ref<engine::GameObject> topLayer;
