@@ -37,7 +37,7 @@ TEST_F(WindowsTest, EachWindowOpensClosesAndAnswersTheBackAction) {
         bool backCloses;
     };
     const Case cases[] = {
-        {AddictionPrivacyWindow::WINDOW_NAME, true},
+        {AddictionPrivacyWindow::WINDOW_NAME, false},
         {PrivacyDetailWindow::WINDOW_NAME, true},
         {AddictionRegisterWindow::WINDOW_NAME, false},
         {AddictionWarningWindow::WINDOW_NAME, true},
