@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,16 @@ F Bind(void* library, const char* name) {
     void* sym = dlsym(library, name);
     if (!sym) throw SdkError(std::string("entry point not found: ") + name);
     return reinterpret_cast<F>(sym);
+}
+
+// Queuing runs on the SDK's thread; a failure there is logged with the handler's line.
+template <typename F>
+void Guarded(const char* errorLine, F&& queue) {
+    try {
+        queue();
+    } catch (const std::exception&) {
+        engine::Log::Error(errorLine);
+    }
 }
 
 template <typename T>
@@ -179,28 +190,24 @@ void MiguGameSDKManager::OnMgSDKEvent(int32_t eventId, const void* record) {
                 [](MiguGameSDKManager& b, const MiguCoreStateChanged& v) { b._handleCoreState(v); });
             return;
         case kEventPlayerGetPlayerInfo:
-            try {
+            Guarded("try HandlePlayerGetInfo", [&] {
                 Queue<MgSDKEventGetPlayerInfo>(MiguRecordReader::ReadPlayerInfo(r),
                                                [](MiguGameSDKManager& b, const MgSDKEventGetPlayerInfo& v) {
                                                    b.OnPlayerGetInfo.Raise(v);
                                                });
-            } catch (const std::exception&) {
-                engine::Log::Error("try HandlePlayerGetInfo");
-            }
+            });
             return;
         case kEventUserGetUserInfo:
-            try {
+            Guarded("try HandleUserGetInfo", [&] {
                 Queue<MgSDKUserInfoData>(MiguRecordReader::ReadUserInfo(r),
                                          [](MiguGameSDKManager& b, const MgSDKUserInfoData& v) {
                                              b.OnUserGetInfo.Raise(v);
                                              engine::Log::Info("OnUserGetInfo");
                                          });
-            } catch (const std::exception&) {
-                engine::Log::Error("try HandleUserGetInfo");
-            }
+            });
             return;
         case kEventAntiAddictionBegin:
-            try {
+            Guarded("try HandleAntiAddictionBegin", [&] {
                 Queue<MgSDKAntiAddictionBeginEvent>(
                     MiguRecordReader::ReadAntiAddictionBegin(r),
                     [](MiguGameSDKManager& b, const MgSDKAntiAddictionBeginEvent& v) {
@@ -210,32 +217,26 @@ void MiguGameSDKManager::OnMgSDKEvent(int32_t eventId, const void* record) {
                                                       ", 说明: ", v.description));
                         ShowAntiAddictionTips("防沉迷提醒", v.description, 10);
                     });
-            } catch (const std::exception&) {
-                engine::Log::Error("try HandleAntiAddictionBegin");
-            }
+            });
             return;
         case kEventAntiAddictionQueryGameLeftTimeResult:
-            try {
+            Guarded("try HandleAntiAddictionLeftTime", [&] {
                 Queue<MgSDKAntiAddictionQueryLeftTimeResult>(
                     MiguRecordReader::ReadLeftTime(r),
                     [](MiguGameSDKManager& b, const MgSDKAntiAddictionQueryLeftTimeResult& v) {
                         b.OnAntiAddictionLeftTime.Raise(v);
                         engine::Log::Info("OnAntiAddictionLeftTime");
                     });
-            } catch (const std::exception&) {
-                engine::Log::Error("try HandleAntiAddictionLeftTime");
-            }
+            });
             return;
         case kEventAntiAddictionCustomizeActions:
-            try {
+            Guarded("try HandleAntiAddictionActions", [&] {
                 Queue<MgSDKAntiAddictionCustomizeActions>(
                     MiguRecordReader::ReadActions(r),
                     [](MiguGameSDKManager& b, const MgSDKAntiAddictionCustomizeActions& v) {
                         b._handleActions(v);
                     });
-            } catch (const std::exception&) {
-                engine::Log::Error("try HandleAntiAddictionActions");
-            }
+            });
             return;
         default:
             engine::MainThread::Post(
@@ -282,48 +283,43 @@ void* MiguGameSDKManager::_symbol(const char* name) {
     return library_ ? dlsym(library_, name) : nullptr;
 }
 
-int32_t MiguGameSDKManager::AsyncGetPlayerInfo() {
-    if (!initialized_ || !_getPlayerModule) return kFailure;
+int32_t MiguGameSDKManager::_callModule(void* (*accessor)(void*), const char* function,
+                                        const char* errorPrefix,
+                                        const std::function<int32_t(void* module, void* entry)>& call) {
+    if (!initialized_ || !accessor) return kFailure;
     try {
-        void* module = _getPlayerModule(_factoryPtr);
+        void* module = accessor(_factoryPtr);
         if (!module) return kFailure;
-        _asyncGetMgPlayerInfo = reinterpret_cast<int32_t (*)(void*)>(_symbol("AsyncGetMgPlayerInfo"));
-        if (!_asyncGetMgPlayerInfo) throw SdkError("AsyncGetMgPlayerInfo not found");
-        return _asyncGetMgPlayerInfo(module);
+        void* entry = _symbol(function);
+        if (!entry) throw SdkError(std::string(function) + " not found");
+        return call(module, entry);
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("AsyncGetPlayerInfo 失败: ") + e.what());
+        engine::Log::Error(std::string(errorPrefix) + e.what());
         return kFailure;
     }
+}
+
+int32_t MiguGameSDKManager::AsyncGetPlayerInfo() {
+    return _callModule(_getPlayerModule, "AsyncGetMgPlayerInfo",
+                       "AsyncGetPlayerInfo 失败: ", [this](void* m, void* e) {
+                           _asyncGetMgPlayerInfo = reinterpret_cast<int32_t (*)(void*)>(e);
+                           return _asyncGetMgPlayerInfo(m);
+                       });
 }
 
 int32_t MiguGameSDKManager::AsyncGetUserInfo(const std::string& miguUserId, const std::string& userData) {
-    if (!initialized_ || !_getUserModule) return kFailure;
-    try {
-        void* module = _getUserModule(_factoryPtr);
-        if (!module) return kFailure;
-        _asyncGetUserInfo =
-            reinterpret_cast<int32_t (*)(void*, const char*, const char*)>(_symbol("AsyncGetUserInfo"));
-        if (!_asyncGetUserInfo) throw SdkError("AsyncGetUserInfo not found");
-        return _asyncGetUserInfo(module, miguUserId.c_str(), userData.c_str());
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("AsyncGetUserInfo 失败: ") + e.what());
-        return kFailure;
-    }
+    return _callModule(_getUserModule, "AsyncGetUserInfo", "AsyncGetUserInfo 失败: ", [&](void* m, void* e) {
+        _asyncGetUserInfo = reinterpret_cast<int32_t (*)(void*, const char*, const char*)>(e);
+        return _asyncGetUserInfo(m, miguUserId.c_str(), userData.c_str());
+    });
 }
 
 int32_t MiguGameSDKManager::AsyncQueryGameAntiAddictLeftTime() {
-    if (!initialized_ || !_getAntiAddictionHelper) return kFailure;
-    try {
-        void* module = _getAntiAddictionHelper(_factoryPtr);
-        if (!module) return kFailure;
-        _asyncQueryGameAntiAddictLeftTime =
-            reinterpret_cast<int32_t (*)(void*)>(_symbol("AsyncQueryGameAntiAddictLeftTime"));
-        if (!_asyncQueryGameAntiAddictLeftTime) throw SdkError("AsyncQueryGameAntiAddictLeftTime not found");
-        return _asyncQueryGameAntiAddictLeftTime(module);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("AsyncQueryGameAntiAddictLeftTime 失败: ") + e.what());
-        return kFailure;
-    }
+    return _callModule(_getAntiAddictionHelper, "AsyncQueryGameAntiAddictLeftTime",
+                       "AsyncQueryGameAntiAddictLeftTime 失败: ", [this](void* m, void* e) {
+                           _asyncQueryGameAntiAddictLeftTime = reinterpret_cast<int32_t (*)(void*)>(e);
+                           return _asyncQueryGameAntiAddictLeftTime(m);
+                       });
 }
 
 void MiguGameSDKManager::SafeQueryAntiAddictLeftTime() {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 
@@ -90,6 +91,9 @@ class MiguGameSDKManager : public engine::Component {
     bool _initializeSDK();
     void _registerEventCallback();
     void* _symbol(const char* name);
+    // A module function: the module from its accessor, the function by name, called; 1 on any failure.
+    int32_t _callModule(void* (*accessor)(void*), const char* function, const char* errorPrefix,
+                        const std::function<int32_t(void* module, void* entry)>& call);
     void _handleCoreState(const MiguCoreStateChanged& r);
     void _handleActions(const MgSDKAntiAddictionCustomizeActions& r);
     static void ShowAntiAddictionTips(const std::string& title, const std::string& content,

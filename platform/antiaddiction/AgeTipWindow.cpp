@@ -32,10 +32,7 @@ engine::GameObject* AgeTipWindow::BuildTemplate(engine::GameObject* parent) {
     text->alignment = engine::ui::TextAnchor::UpperLeft;
     content->sizeDelta = {0.f, text->preferredHeight() + 20.f};
     window->descText = text;
-    auto* close = AntiWindowLayout::MakeButton(frame.panel, "CloseButton", "Anti/button_close", {0.5f, 0.f},
-                                               {0.f, 40.f}, {300.f, 80.f});
-    close->onClick.AddListener([window] { AntiGUIControl::CloseWindow(window->screenName); });
-    window->closeBtn = close;
+    window->closeBtn = AntiWindowLayout::MakeCloseButton(frame.panel, window);
     return frame.root;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "platform/antiaddiction/AntiGUIControl.h"
+#include "platform/antiaddiction/AntiWindow.h"
 #include "ui/PanelLayout.h"
 
 namespace OrvelGame::AntiAddiction {
@@ -71,6 +73,13 @@ engine::ui::Button* AntiWindowLayout::MakeButton(engine::GameObject* parent, con
     if (auto* caption = button->gameObject()->GetComponentInChildren<engine::ui::Text>())
         caption->fontSize = 30.f;
     return button;
+}
+
+engine::ui::Button* AntiWindowLayout::MakeCloseButton(engine::GameObject* panel, AntiWindow* window) {
+    auto* close =
+        MakeButton(panel, "CloseButton", "Anti/button_close", {0.5f, 0.f}, {0.f, 40.f}, {300.f, 80.f});
+    close->onClick.AddListener([window] { AntiGUIControl::CloseWindow(window->screenName); });
+    return close;
 }
 
 engine::ui::Text* AntiWindowLayout::MakeText(engine::GameObject* parent, const std::string& name,

@@ -20,6 +20,8 @@ class Toggle;
 
 namespace OrvelGame::AntiAddiction {
 
+class AntiWindow;
+
 class AntiWindowLayout {
   public:
     struct Frame {
@@ -32,6 +34,8 @@ class AntiWindowLayout {
     static engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                                           const std::string& captionTerm, glm::vec2 anchor,
                                           glm::vec2 position, glm::vec2 size);
+    // The "Close" button at the panel's bottom that closes the window.
+    static engine::ui::Button* MakeCloseButton(engine::GameObject* panel, AntiWindow* window);
     static engine::ui::Text* MakeText(engine::GameObject* parent, const std::string& name,
                                       const std::string& text, glm::vec2 anchor, glm::vec2 position,
                                       glm::vec2 size, float fontSize);

@@ -133,10 +133,7 @@ engine::GameObject* PrivacyDetailWindow::BuildTemplate(engine::GameObject* paren
     source->alignment = engine::ui::TextAnchor::UpperLeft;
     source->gameObject()->SetActive(false);
     window->textBlockSource = source;
-    auto* close = AntiWindowLayout::MakeButton(frame.panel, "CloseButton", "Anti/button_close", {0.5f, 0.f},
-                                               {0.f, 40.f}, {300.f, 80.f});
-    close->onClick.AddListener([window] { AntiGUIControl::CloseWindow(window->screenName); });
-    window->closeBtn = close;
+    window->closeBtn = AntiWindowLayout::MakeCloseButton(frame.panel, window);
     return frame.root;
 }
 
