@@ -51,6 +51,8 @@ engine::Routine HolidayQuery(AntiAddictionSystem* system) {
                          [result](const AntiServerQuery::Result& r) { *result = r; });
     co_await engine::Until([result] { return result->has_value(); });
     const AntiServerQuery::Result& r = **result;
+    // The service's clock from here on: a device clock set to an evening hour opens no curfew.
+    if (r.serverDate > 0) AntiClock::AnchorTo(static_cast<std::time_t>(r.serverDate));
     // Anything but a plain "0" counts as a holiday, a failed query too: the looser allowance, but
     // the evening hour only on such days.
     system->isHoliday = !(r.ok && r.body == "0");

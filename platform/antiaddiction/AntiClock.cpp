@@ -11,6 +11,7 @@ namespace {
 struct Anchor {
     std::time_t wall;
     std::chrono::steady_clock::time_point steady;
+    bool service = false;
 };
 std::optional<Anchor>& Held() {
     static std::optional<Anchor> anchor;
@@ -33,6 +34,14 @@ std::tm AntiClock::Now() {
 AntiDate AntiClock::Today() {
     const std::tm now = Now();
     return {now.tm_year + 1900, now.tm_mon + 1, now.tm_mday};
+}
+
+void AntiClock::AnchorTo(std::time_t serviceTime) {
+    Held() = Anchor{serviceTime, std::chrono::steady_clock::now(), true};
+}
+
+bool AntiClock::IsAnchoredToService() {
+    return Held() && Held()->service;
 }
 
 void AntiClock::Reset() {

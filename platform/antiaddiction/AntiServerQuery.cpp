@@ -25,6 +25,7 @@ void AntiServerQuery::Get(const std::string& url, const Params& params,
         Result result;
         result.body.assign(r.body.begin(), r.body.end());
         result.ok = r.answered && r.status >= 200 && r.status < 300;
+        result.serverDate = r.serverDate;
         if (!r.answered) {
             result.error = r.error;
         } else if (!result.ok) {

@@ -3,6 +3,7 @@
 // answer is logged: they carry names and identity numbers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,9 +14,10 @@ namespace OrvelGame::AntiAddiction {
 class AntiServerQuery {
   public:
     struct Result {
-        bool ok = false;    // an answer arrived with a 2xx status
-        std::string body;   // the answer's text
-        std::string error;  // why not, when not ok
+        bool ok = false;              // an answer arrived with a 2xx status
+        std::string body;             // the answer's text
+        std::string error;            // why not, when not ok
+        std::int64_t serverDate = 0;  // the answer's Date header, Unix seconds; 0 without one
     };
     using Params = std::vector<std::pair<std::string, std::string>>;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "platform/antiaddiction/AddictionPrivacyWindow.h"
 #include "platform/antiaddiction/AddictionRegisterWindow.h"
+#include "platform/antiaddiction/AntiClock.h"
 
 namespace OrvelGame::AntiAddiction {
 namespace {
@@ -174,6 +175,20 @@ TEST_F(ComplianceTest, PlayTimeCountsTheGameClockNotTheWallClock) {
     Frames(2 * 60);
     EXPECT_GE(AntiSaveDB::PlaySeconds(), played + 15);
     engine::Time::timeScale = 1.f;
+}
+
+TEST_F(ComplianceTest, TheServiceDateReplacesTheDeviceClockOnceItAnswers) {
+    TamselPuzzle::PlatformManager::LocalTime = nullptr;
+    AntiClock::Reset();
+    {
+        std::lock_guard lock(mutex);
+        holidayDate = "Sat, 26 Dec 2026 12:30:00 GMT";
+    }
+    EXPECT_FALSE(AntiClock::IsAnchoredToService());
+    Start();
+    EXPECT_TRUE(AntiClock::IsAnchoredToService());
+    EXPECT_EQ(AntiUtil::FormatDate(AntiClock::Today()), "2026-12-26");
+    EXPECT_EQ(AntiClock::Now().tm_wday, 6);
 }
 
 TEST_F(ComplianceTest, PayGateRefusesGuestsAndCapsMinors) {

@@ -21,6 +21,7 @@
 #include "platform/antiaddiction/AddictionWarningWindow.h"
 #include "platform/antiaddiction/AntiAddictionKit.h"
 #include "platform/antiaddiction/AntiAddictionSystem.h"
+#include "platform/antiaddiction/AntiClock.h"
 #include "platform/antiaddiction/AntiGUIControl.h"
 #include "platform/antiaddiction/AntiSaveDB.h"
 #include "platform/antiaddiction/AntiSetting.h"
@@ -37,6 +38,7 @@ class ComplianceTest : public EngineTest {
         TamselPuzzle::PlatformManager::LocalTime = [this] { return clock; };
         server.server.Get("/isHoliday", [this](const httplib::Request&, httplib::Response& res) {
             std::lock_guard lock(mutex);
+            if (!holidayDate.empty()) res.set_header("Date", holidayDate);
             res.set_content(holidayBody, "text/plain");
         });
         Configure();
@@ -48,6 +50,7 @@ class ComplianceTest : public EngineTest {
         engine::MainThread::Clear();
         TamselPuzzle::PlatformManager::LocalTime = nullptr;
         TamselPuzzle::PlatformManager::RunningPlatformOverride.reset();
+        OrvelGame::AntiAddiction::AntiClock::Reset();
         engine::Paths::SetDataDir({});
         EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0) << log.Errors();
     }
@@ -112,6 +115,7 @@ class ComplianceTest : public EngineTest {
     std::tm clock{};
     std::mutex mutex;
     std::string holidayBody = "0";
+    std::string holidayDate;  // the answer's Date header; empty: none set
 };
 
 }  // namespace OrvelGame::AntiAddiction
