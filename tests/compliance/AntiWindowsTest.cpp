@@ -1,6 +1,8 @@
 // The kit's windows and their manager: opening, closing and the back action of each window, the
 // current window and the dark layer, missing templates, the privacy text's blocks and the pay notices.
 #include "ComplianceFixture.h"
+#include "engine/backend/Input.h"
+#include "engine/backend/InputEvent.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Localization.h"
@@ -61,6 +63,22 @@ TEST_F(WindowsTest, EachWindowOpensClosesAndAnswersTheBackAction) {
     }
     EXPECT_FALSE(AntiAddictionSystem::IsBusy());
     EXPECT_FALSE(eng->QuitRequested());
+}
+
+TEST_F(WindowsTest, EscapeIsTheBackActionOfTheCurrentWindow) {
+    AddictionPrivacyWindow::Open();
+    AgeTipWindow::Open();
+    auto escape = [this] {
+        engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Escape, true));
+        Frames(1);
+        engine::Input::Queue(engine::InputEvent::Key(engine::KeyCode::Escape, false));
+        Frames(1);
+    };
+    escape();
+    EXPECT_FALSE(AntiGUIControl::IsWindowShow(AgeTipWindow::WINDOW_NAME));
+    escape();
+    EXPECT_TRUE(AntiGUIControl::IsWindowShow(AddictionPrivacyWindow::WINDOW_NAME))
+        << "consent needs a choice";
 }
 
 TEST_F(WindowsTest, CurrentWindowAndDarkLayerFollowTheShownList) {
