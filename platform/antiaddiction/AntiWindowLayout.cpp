@@ -137,13 +137,16 @@ engine::ui::ScrollRect* AntiWindowLayout::MakeScroll(engine::GameObject* parent,
     rt->gameObject()->AddComponent<engine::ui::Image>()->color = {1.f, 1.f, 1.f, 0.6f};
     auto* scroll = rt->gameObject()->AddComponent<engine::ui::ScrollRect>();
     scroll->horizontal = false;
-    auto* inner = engine::ui::RectTransform::Create("Content", rt->gameObject());
+    // The viewport is a child of the scroll view: what lies outside it is clipped.
+    auto* viewport = engine::ui::RectTransform::Create("Viewport", rt->gameObject());
+    viewport->StretchToParent();
+    auto* inner = engine::ui::RectTransform::Create("Content", viewport->gameObject());
     inner->anchorMin = {0.f, 1.f};
     inner->anchorMax = {1.f, 1.f};
     inner->pivot = {0.5f, 1.f};
     inner->sizeDelta = {0.f, size.y};
     scroll->content = inner;
-    scroll->viewport = rt;
+    scroll->viewport = viewport;
     if (content) *content = inner;
     return scroll;
 }
