@@ -53,6 +53,16 @@ TEST_F(BuildSwitchTest, WithTheSwitchOnTheTitleStartAsksForConsentAndRegistratio
     EXPECT_TRUE(local->privacyButton->activeSelf());
 }
 
+TEST_F(BuildSwitchTest, ForcedStartClearsTheStoredRegistration) {
+    Registered("1990-01-01");
+    AntiSaveDB::SaveNow();
+    Title(R"("enableAntiAddiction": true, "forceAntiAddictionStart": true)");
+    EXPECT_TRUE(log.Contains("强制启动防沉迷(清空认证)"));
+    EXPECT_EQ(AntiSaveDB::BirthDay(), "");
+    EXPECT_FALSE(AntiSaveDB::HasAgreePrivacy());
+    EXPECT_EQ(WarningType(), static_cast<int>(AddictionWarningWindow::WarningType::warning));
+}
+
 TEST_F(BuildSwitchTest, WithoutTheSwitchTheTitleStartsAsBefore) {
     Title("");
     EXPECT_NE(dynamic_cast<TamselPuzzle::NullAntiAddictionSystem*>(&PlatformManager::AntiAddictionSystem()),
