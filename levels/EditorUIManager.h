@@ -27,6 +27,8 @@ class EditorUIManager : public engine::Component {
     engine::Ref<engine::GameObject> levelTitle;
     // The player hid the UI (the corner toolbar shows it again on Escape).
     static inline bool UiMuted = false;
+    // The frame in which the UI was last shown again.
+    static inline int _unMutedFrame = -1;
     // The scene objects tagged "Function UI", collected on the first frame.
     std::vector<engine::Ref<engine::GameObject>> _allFunctionUIObjects;
 

@@ -37,16 +37,20 @@
 #include "levels/SettingsAsset.h"
 #include "levels/StoryDataManager.h"
 #include "levels/SystemTool.h"
+#include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
+#include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/ModalOverlay.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/TitleMenus.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
@@ -74,7 +78,6 @@ engine::FsmRunner* AddGraph(engine::GameObject* owner, const std::string& path) 
 // The views, global settings, platform services and storage, as both scenes have them (platform before
 // storage: storage takes the progress file's name from the build settings).
 void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
-    SceneViews::RegisterAll();
     auto* services = engine::GameObject::Create("Scene Services");
     services->AddComponent<Global>()->LoadAssets();
     services->AddComponent<PlatformManager>();  // reads the build settings as it wakes
@@ -104,7 +107,14 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
-    engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    SceneViews::RegisterAll();
+    ModalOverlay::Reset();
+    auto* local = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    TitleDiorama::Build();
+    // The title's panels, before the platform services hide the buttons the build switches off.
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    TitleMenus::Build(canvas, *local);
     // The title applies the player's settings once they are read.
     AddSceneServices(withAudioDevice, true);
     auto* title = engine::GameObject::Create("Title Scene");
@@ -114,12 +124,12 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
-    // The root of the title's panels.
-    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
     WorldModels::RegisterAll();
+    SceneViews::RegisterAll();
+    ModalOverlay::Reset();
     AddSceneServices(withAudioDevice, false);
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -162,6 +172,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     GoalFinishPanel::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
+    GameMenus::Build(ui, muteRoot);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

@@ -87,7 +87,8 @@ TEST_F(UiCoordinationTest, ButtonNamesReachTheirPanels) {
         {"handbook close", {}, DZView::Handbook, false},
         {"story level quit", DZView::Exit_Confirm_Panel, DZView::Story_Main_Panel, true},
         {"main menu resume", {}, DZView::Exit_Confirm_Panel, false},
-        {"Option", DZView::Setting_Panel, DZView::Editor_Main_Panel, false},
+        // The settings panel keeps the overlay though the menu behind it closed.
+        {"Option", DZView::Setting_Panel, DZView::Editor_Main_Panel, true},
         {"Close Setting Panel", DZView::Editor_Main_Panel, DZView::Setting_Panel, true},
         {"main menu close", {}, DZView::Editor_Main_Panel, false},
         {"EditMapInfoButton", DZView::MapInfoEdit_Panel, {}, true},

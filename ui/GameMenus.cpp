@@ -1,0 +1,20 @@
+// The game scene's menus.
+#include "ui/GameMenus.h"
+
+#include "ui/FreeModeMainMenu.h"
+#include "ui/MainMenuMap.h"
+#include "ui/MainMenuPanel.h"
+#include "ui/MapInfoMapEditPanel.h"
+#include "ui/MenuDialogs.h"
+
+namespace TamselPuzzle {
+
+void GameMenus::Build(engine::GameObject* canvas, engine::GameObject* muteRoot) {
+    MainMenuPanel::Build(muteRoot);
+    FreeModeMainMenu::Build(muteRoot);
+    MainMenuMap::Build(muteRoot);
+    MapInfoMapEditPanel::Build(canvas);
+    MenuDialogs::Build(canvas, MenuDialogs::SceneKind::Game);
+}
+
+}  // namespace TamselPuzzle
