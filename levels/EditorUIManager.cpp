@@ -17,6 +17,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Localization.h"
+#include "engine/fsm/FsmGraph.h"
+#include "engine/fsm/FsmRunner.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
 #include "input/LayerManagerUI.h"
@@ -302,6 +304,21 @@ void EditorUIManager::CheckButtonEvent(const std::string& eventName) {
         return;
     }
     _checkOtherEvent(eventName);
+}
+
+bool EditorUIManager::TakesEvent(std::string_view eventName) {
+    static constexpr std::string_view kOwn[] = {"Unnamed",    "Undo",         "Redo",
+                                                "FinishNext", "FinishUpload", "FinishModify"};
+    for (std::string_view own : kOwn)
+        if (own == eventName) return true;
+    for (const WeatherRow& row : kWeatherEvents)
+        if (row.name == eventName) return true;
+    if (Find(kToolEvents, eventName) || Find(kOtherEvents, eventName)) return true;
+    if (engine::GameObject* flow = engine::GameObject::Find("Game Scene"))
+        if (auto* graph = flow->GetComponent<engine::FsmRunner>(); graph && graph->graph())
+            for (const auto& state : graph->graph()->states())
+                if (state.on.count(eventName)) return true;
+    return false;
 }
 
 bool EditorUIManager::_checkToolEvent(const std::string& eventName) {

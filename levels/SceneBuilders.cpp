@@ -110,13 +110,14 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     SceneViews::RegisterAll();
     ModalOverlay::Reset();
     auto* local = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
-    TitleDiorama::Build();
     // The title's panels, before the platform services hide the buttons the build switches off.
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     TitleMenus::Build(canvas, *local);
     // The title applies the player's settings once they are read.
     AddSceneServices(withAudioDevice, true);
+    // The tabletop takes its materials from the global settings.
+    TitleDiorama::Build();
     auto* title = engine::GameObject::Create("Title Scene");
     AddGraph(title, TitleGraphPath());
     title->AddComponent<TitleScene>();

@@ -40,8 +40,8 @@ TitleDiorama* TitleDiorama::Build() {
     camera->isMainCamera = true;
     camera->fieldOfView = 40.f;
     camera->backgroundColor = {0.55f, 0.72f, 0.86f, 1.f};
-    cameraObject->transform()->SetPosition({0.f, 4.2f, -5.6f});
-    cameraObject->transform()->LookAt({0.3f, 0.f, 0.2f});
+    cameraObject->transform()->SetPosition({-1.8f, 7.5f, -9.5f});
+    cameraObject->transform()->LookAt({-2.1f, 0.f, 0.5f});
     diorama->camera = camera;
 
     auto* sun = engine::GameObject::Create("Sun", root->transform());

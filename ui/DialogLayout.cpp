@@ -6,6 +6,7 @@
 
 #include "engine/data/Localization.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ToggleGroup.h"
 #include "ui/PanelLayout.h"
 
 namespace TamselPuzzle {
@@ -66,6 +67,19 @@ std::vector<engine::ui::Button*> DialogLayout::ButtonColumn(engine::GameObject* 
         y -= size.y + gap;
     }
     return made;
+}
+
+std::vector<engine::ui::Button*> DialogLayout::Tabs(engine::GameObject* frame,
+                                                    std::initializer_list<ButtonSpec> tabs) {
+    const glm::vec2 size{220.f, 60.f};
+    engine::GameObject* strip = PanelLayout::Element(frame, "Tabs", {0.f, 1.f}, {40.f, -24.f},
+                                                     {static_cast<float>(tabs.size()) * 244.f, 64.f})
+                                    ->gameObject();
+    auto buttons = ButtonRow(strip, tabs, 0.f, size);
+    auto* group = strip->AddComponent<engine::ui::ToggleGroup>();
+    for (engine::ui::Button* b : buttons)
+        b->gameObject()->AddComponent<engine::ui::Toggle>()->SetGroup(group);
+    return buttons;
 }
 
 engine::ui::InputField* DialogLayout::Field(engine::GameObject* parent, const std::string& name,

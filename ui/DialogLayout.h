@@ -56,6 +56,9 @@ class DialogLayout {
                                                          std::initializer_list<ButtonSpec> buttons,
                                                          glm::vec2 size = kButtonSize, float gap = 20.f,
                                                          float centreY = 0.f);
+    // A strip of tab buttons at the frame's top left, each a toggle of one group; returns the buttons.
+    static std::vector<engine::ui::Button*> Tabs(engine::GameObject* frame,
+                                                 std::initializer_list<ButtonSpec> tabs);
     // A caption term on the left and a one-line input field on the right, at `anchor` + `position`.
     static engine::ui::InputField* Field(engine::GameObject* parent, const std::string& name,
                                          const std::string& labelTerm, glm::vec2 anchor, glm::vec2 position,

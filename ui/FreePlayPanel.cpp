@@ -32,20 +32,13 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
     panel->_fileToggleGroup->allowSwitchOff = true;
 
     // The tabs, each a toggle; the online ones have a cover button while nobody is logged in.
-    engine::GameObject* strip =
-        PanelLayout::Element(frame, "Tabs", {0.f, 1.f}, {40.f, -24.f}, {720.f, 64.f})->gameObject();
-    auto tabs = DialogLayout::ButtonRow(strip,
-                                        {{"Local Tab", "Menu/tab_local", ""},
-                                         {"Cloud Tab", "Menu/tab_cloud", ""},
-                                         {"Bookmark Tab", "Menu/tab_bookmark", ""}},
-                                        0.f, {220.f, 60.f});
-    auto* tabGroup = strip->AddComponent<engine::ui::ToggleGroup>();
+    auto tabs = DialogLayout::Tabs(frame, {{"Local Tab", "Menu/tab_local", ""},
+                                           {"Cloud Tab", "Menu/tab_cloud", ""},
+                                           {"Bookmark Tab", "Menu/tab_bookmark", ""}});
     static constexpr const char* kTabs[] = {"local", "cloud", "bookmark"};
     engine::ui::Toggle* toggles[3];
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* go = tabs[static_cast<std::size_t>(i)]->gameObject();
-        toggles[i] = go->AddComponent<engine::ui::Toggle>();
-        toggles[i]->SetGroup(tabGroup);
+        toggles[i] = tabs[static_cast<std::size_t>(i)]->gameObject()->GetComponent<engine::ui::Toggle>();
         const std::string tab = kTabs[i];
         tabs[static_cast<std::size_t>(i)]->onClick.AddListener([panel, tab] { panel->OnToggleTab(tab); });
     }
@@ -64,16 +57,9 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
 
     // The local tab: sort, filter, list and its buttons.
     engine::GameObject* local = PanelLayout::Cover(frame, "Local Content")->gameObject();
-    auto sorts = DialogLayout::ButtonRow(
-        local, {{"Sort Date", "Menu/sort_date", ""}, {"Sort Title", "Menu/sort_title", ""}},
-        kPanelSize.y - 196.f, {200.f, 52.f});
-    for (auto* b : sorts)
-        b->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x -= 420.f;
-    sorts[0]->onClick.AddListener([panel] { panel->OnToggleDateSort(); });
-    sorts[1]->onClick.AddListener([panel] { panel->OnToggleNameSort(); });
-    auto* filter =
-        DialogLayout::Field(local, "Filter", "Menu/filter", {0.f, 1.f}, {580.f, -120.f}, 480.f, 40);
-    filter->onValueChanged.AddListener([panel](const std::string& s) { panel->OnFilterChanged(s); });
+    MapList::SortRow(
+        local, kPanelSize.y, [panel] { panel->OnToggleDateSort(); }, [panel] { panel->OnToggleNameSort(); },
+        [panel](const std::string& s) { panel->OnFilterChanged(s); });
     panel->contentArea = DialogLayout::ScrollList(local, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);
     engine::GameObject* buttons = PanelLayout::Cover(local, "Local Buttons")->gameObject();
     auto row = DialogLayout::ButtonRow(buttons,
@@ -105,11 +91,7 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
     }
 
     panel->mapInfoPanel = MapInfoPanel::Build(frame, {1.f, 0.f}, {-32.f, 120.f}, {540.f, 720.f});
-    auto* cover =
-        PanelLayout::Element(frame, "Placeholder", {1.f, 0.f}, {-32.f, 120.f}, {540.f, 720.f})->gameObject();
-    cover->AddComponent<engine::ui::Image>()->color = {0.09f, 0.1f, 0.13f, 1.f};
-    PanelLayout::Label(cover, "Label", DialogLayout::Term("Menu/choose_map"), {0.5f, 0.5f}, {0.f, 0.f},
-                       {500.f, 60.f});
+    auto* cover = MapList::Placeholder(frame, {540.f, 720.f});
     panel->placeholder = cover;
     PanelLayout::MakeButton(frame, "Close", "X", "Close Free Play", {1.f, 1.f}, {-12.f, -12.f}, {64.f, 64.f});
 

@@ -41,35 +41,17 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
     dialog->fileToggleGroup = frame->AddComponent<engine::ui::ToggleGroup>();
     dialog->fileToggleGroup->allowSwitchOff = true;
 
-    // The tabs.
-    engine::GameObject* strip =
-        PanelLayout::Element(frame, "Tabs", {0.f, 1.f}, {40.f, -24.f}, {480.f, 64.f})->gameObject();
-    auto tabs = DialogLayout::ButtonRow(
-        strip, {{"Save Tab", "Menu/tab_save", ""}, {"Load Tab", "Menu/tab_load", ""}}, 0.f, {220.f, 60.f});
-    auto* tabGroup = strip->AddComponent<engine::ui::ToggleGroup>();
-    engine::ui::Toggle* tabToggles[2];
-    for (int i = 0; i < 2; ++i) {
-        tabToggles[i] = tabs[static_cast<std::size_t>(i)]->gameObject()->AddComponent<engine::ui::Toggle>();
-        tabToggles[i]->SetGroup(tabGroup);
-    }
-    dialog->toggleSave = tabToggles[0];
-    dialog->toggleLoad = tabToggles[1];
+    auto tabs =
+        DialogLayout::Tabs(frame, {{"Save Tab", "Menu/tab_save", ""}, {"Load Tab", "Menu/tab_load", ""}});
+    dialog->toggleSave = tabs[0]->gameObject()->GetComponent<engine::ui::Toggle>();
+    dialog->toggleLoad = tabs[1]->gameObject()->GetComponent<engine::ui::Toggle>();
     tabs[0]->onClick.AddListener([dialog] { dialog->ToggleSave(); });
     tabs[1]->onClick.AddListener([dialog] { dialog->ToggleLoad(); });
-    dialog->tabStrip = strip;
-
-    // Sorting and the title filter, above the list.
-    auto sorts = DialogLayout::ButtonRow(
-        frame, {{"Sort Date", "Menu/sort_date", ""}, {"Sort Title", "Menu/sort_title", ""}},
-        kDialogSize.y - 196.f, {200.f, 52.f});
-    for (auto* b : sorts)
-        b->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x -= 420.f;
-    sorts[0]->onClick.AddListener([dialog] { dialog->OnToggleSortDate(); });
-    sorts[1]->onClick.AddListener([dialog] { dialog->OnToggleSortName(); });
-    auto* filter =
-        DialogLayout::Field(frame, "Filter", "Menu/filter", {0.f, 1.f}, {560.f, -120.f}, 480.f, 40);
-    filter->onValueChanged.AddListener([dialog](const std::string& s) { dialog->OnMapNameInputChanged(s); });
-
+    dialog->tabStrip = tabs[0]->transform()->parent()->gameObject();
+    MapList::SortRow(
+        frame, kDialogSize.y, [dialog] { dialog->OnToggleSortDate(); },
+        [dialog] { dialog->OnToggleSortName(); },
+        [dialog](const std::string& s) { dialog->OnMapNameInputChanged(s); });
     dialog->mapContentArea =
         DialogLayout::ScrollList(frame, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);
     auto add = DialogLayout::Item(dialog->mapContentArea->gameObject(), kAddName, MapList::kThumbSize, true);
@@ -83,11 +65,7 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
     dialog->addToggle = add.toggle;
 
     dialog->mapInfoPanel = MapInfoPanel::Build(frame, {1.f, 0.f}, {-32.f, 120.f}, {540.f, 700.f});
-    auto* cover =
-        PanelLayout::Element(frame, "Placeholder", {1.f, 0.f}, {-32.f, 120.f}, {540.f, 700.f})->gameObject();
-    cover->AddComponent<engine::ui::Image>()->color = {0.09f, 0.1f, 0.13f, 1.f};
-    PanelLayout::Label(cover, "Label", DialogLayout::Term("Menu/choose_map"), {0.5f, 0.5f}, {0.f, 0.f},
-                       {500.f, 60.f});
+    auto* cover = MapList::Placeholder(frame, {540.f, 700.f});
     cover->SetActive(false);
     dialog->placeholder = cover;
 

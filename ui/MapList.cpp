@@ -10,6 +10,7 @@
 #include "levels/SystemTool.h"
 #include "ui/DialogLayout.h"
 #include "ui/MapThumb.h"
+#include "ui/PanelLayout.h"
 
 namespace TamselPuzzle {
 
@@ -59,6 +60,28 @@ void MapList::Clear(engine::ui::RectTransform* content, std::string_view keep) {
         go->transform()->SetParent(nullptr);
         engine::GameObject::Destroy(go);
     }
+}
+
+void MapList::SortRow(engine::GameObject* parent, float frameHeight, std::function<void()> byDate,
+                      std::function<void()> byTitle, std::function<void(const std::string&)> filter) {
+    auto sorts = DialogLayout::ButtonRow(
+        parent, {{"Sort Date", "Menu/sort_date", ""}, {"Sort Title", "Menu/sort_title", ""}},
+        frameHeight - 196.f, {200.f, 52.f});
+    for (auto* b : sorts)
+        b->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x -= 420.f;
+    sorts[0]->onClick.AddListener(std::move(byDate));
+    sorts[1]->onClick.AddListener(std::move(byTitle));
+    auto* field =
+        DialogLayout::Field(parent, "Filter", "Menu/filter", {0.f, 1.f}, {580.f, -120.f}, 480.f, 40);
+    field->onValueChanged.AddListener(std::move(filter));
+}
+
+engine::GameObject* MapList::Placeholder(engine::GameObject* frame, glm::vec2 size) {
+    auto* cover = PanelLayout::Element(frame, "Placeholder", {1.f, 0.f}, {-32.f, 120.f}, size)->gameObject();
+    cover->AddComponent<engine::ui::Image>()->color = {0.09f, 0.1f, 0.13f, 1.f};
+    PanelLayout::Label(cover, "Label", DialogLayout::Term("Menu/choose_map"), {0.5f, 0.5f}, {0.f, 0.f},
+                       {size.x - 40.f, 60.f});
+    return cover;
 }
 
 void MapList::Arrange(engine::ui::RectTransform* content) {

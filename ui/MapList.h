@@ -2,11 +2,15 @@
 // file date or by cached title, ascending or descending), and their thumbnail grid.
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -27,6 +31,11 @@ class MapList {
     static void Clear(engine::ui::RectTransform* content, std::string_view keep);
     // Lays the children out as a grid of thumbnails, first child at the top left.
     static void Arrange(engine::ui::RectTransform* content);
+    // The row above a list: sort by date, sort by title and the title filter.
+    static void SortRow(engine::GameObject* parent, float frameHeight, std::function<void()> byDate,
+                        std::function<void()> byTitle, std::function<void(const std::string&)> filter);
+    // The cover over the info box while no map is chosen.
+    static engine::GameObject* Placeholder(engine::GameObject* frame, glm::vec2 size);
     // The thumbnails under the content in the order shown.
     static std::vector<MapThumb*> Thumbs(engine::ui::RectTransform* content);
 };

@@ -2,6 +2,8 @@
 // upload, the clear dialog, the pop-up messages and the small view operations.
 #include <gtest/gtest.h>
 
+#include "engine/data/Localization.h"
+
 #include <stdexcept>
 
 #include "SceneFixture.h"
@@ -183,7 +185,7 @@ TEST_F(UiCoordinationTest, UploadFromTheFinishPanelAsksForALoginFirst) {
         EXPECT_EQ(NetworkMessagePanel::Text, "");
         EXPECT_FALSE(DZView::IsVisible(DZView::MapInfoEdit_Panel));
         Frames(20);
-        EXPECT_EQ(NetworkMessagePanel::Text, loggedIn ? "" : "MSG/please_log_in");
+        EXPECT_EQ(NetworkMessagePanel::Text, loggedIn ? "" : engine::Localization::Get("MSG/please_log_in"));
         EXPECT_EQ(DZView::IsVisible(DZView::MapInfoEdit_Panel), loggedIn);
         ASSERT_TRUE(RunUntil(GameGraph, "Editing"));
         DZView::Hide(DZView::MapInfoEdit_Panel);
