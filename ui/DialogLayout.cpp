@@ -12,7 +12,7 @@
 namespace TamselPuzzle {
 
 namespace {
-constexpr glm::vec4 kFrameColor{0.09f, 0.1f, 0.13f, 0.94f};
+constexpr glm::vec4 kFrameColor{0.09f, 0.1f, 0.13f, 0.98f};
 constexpr glm::vec4 kFieldColor{0.22f, 0.23f, 0.27f, 1.f};
 constexpr glm::vec4 kOnColor{0.95f, 0.75f, 0.25f, 1.f};
 }  // namespace
@@ -72,7 +72,7 @@ std::vector<engine::ui::Button*> DialogLayout::ButtonColumn(engine::GameObject* 
 std::vector<engine::ui::Button*> DialogLayout::Tabs(engine::GameObject* frame,
                                                     std::initializer_list<ButtonSpec> tabs) {
     const glm::vec2 size{220.f, 60.f};
-    engine::GameObject* strip = PanelLayout::Element(frame, "Tabs", {0.f, 1.f}, {40.f, -24.f},
+    engine::GameObject* strip = PanelLayout::Element(frame, "Tabs", {0.f, 1.f}, {40.f, -84.f},
                                                      {static_cast<float>(tabs.size()) * 244.f, 64.f})
                                     ->gameObject();
     auto buttons = ButtonRow(strip, tabs, 0.f, size);

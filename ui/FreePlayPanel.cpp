@@ -20,7 +20,7 @@ namespace TamselPuzzle {
 
 namespace {
 constexpr glm::vec2 kPanelSize{1680.f, 980.f};
-constexpr glm::vec2 kListSize{1040.f, 720.f};
+constexpr glm::vec2 kListSize{1040.f, 640.f};
 constexpr const char* kNotAvailableTerm = "MSG/not_available_yet";
 }  // namespace
 
@@ -58,7 +58,7 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
     // The local tab: sort, filter, list and its buttons.
     engine::GameObject* local = PanelLayout::Cover(frame, "Local Content")->gameObject();
     MapList::SortRow(
-        local, kPanelSize.y, [panel] { panel->OnToggleDateSort(); }, [panel] { panel->OnToggleNameSort(); },
+        local, [panel] { panel->OnToggleDateSort(); }, [panel] { panel->OnToggleNameSort(); },
         [panel](const std::string& s) { panel->OnFilterChanged(s); });
     panel->contentArea = DialogLayout::ScrollList(local, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);
     engine::GameObject* buttons = PanelLayout::Cover(local, "Local Buttons")->gameObject();
@@ -90,8 +90,8 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
         (i == 0 ? panel->cloudPageBar : panel->bookPageBar) = pageBar;
     }
 
-    panel->mapInfoPanel = MapInfoPanel::Build(frame, {1.f, 0.f}, {-32.f, 120.f}, {540.f, 720.f});
-    auto* cover = MapList::Placeholder(frame, {540.f, 720.f});
+    panel->mapInfoPanel = MapInfoPanel::Build(frame, {1.f, 0.f}, {-32.f, 120.f}, {540.f, kListSize.y});
+    auto* cover = MapList::Placeholder(frame, {540.f, kListSize.y});
     panel->placeholder = cover;
     PanelLayout::MakeButton(frame, "Close", "X", "Close Free Play", {1.f, 1.f}, {-12.f, -12.f}, {64.f, 64.f});
 

@@ -30,7 +30,7 @@ namespace TamselPuzzle {
 
 namespace {
 constexpr glm::vec2 kDialogSize{1640.f, 960.f};
-constexpr glm::vec2 kListSize{1000.f, 700.f};
+constexpr glm::vec2 kListSize{1000.f, 620.f};
 constexpr const char* kAddName = "Add";
 }  // namespace
 
@@ -49,8 +49,7 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
     tabs[1]->onClick.AddListener([dialog] { dialog->ToggleLoad(); });
     dialog->tabStrip = tabs[0]->transform()->parent()->gameObject();
     MapList::SortRow(
-        frame, kDialogSize.y, [dialog] { dialog->OnToggleSortDate(); },
-        [dialog] { dialog->OnToggleSortName(); },
+        frame, [dialog] { dialog->OnToggleSortDate(); }, [dialog] { dialog->OnToggleSortName(); },
         [dialog](const std::string& s) { dialog->OnMapNameInputChanged(s); });
     dialog->mapContentArea =
         DialogLayout::ScrollList(frame, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);
@@ -64,8 +63,8 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
     dialog->addButton = add.toggle->gameObject();
     dialog->addToggle = add.toggle;
 
-    dialog->mapInfoPanel = MapInfoPanel::Build(frame, {1.f, 0.f}, {-32.f, 120.f}, {540.f, 700.f});
-    auto* cover = MapList::Placeholder(frame, {540.f, 700.f});
+    dialog->mapInfoPanel = MapInfoPanel::Build(frame, {1.f, 0.f}, {-32.f, 120.f}, {540.f, kListSize.y});
+    auto* cover = MapList::Placeholder(frame, {540.f, kListSize.y});
     cover->SetActive(false);
     dialog->placeholder = cover;
 
@@ -90,7 +89,7 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
 
     // The development row: a map saved under a typed file name.
     engine::GameObject* dev =
-        PanelLayout::Element(frame, "Dev Save", {0.f, 1.f}, {1080.f, -24.f}, {520.f, 64.f})->gameObject();
+        PanelLayout::Element(frame, "Dev Save", {1.f, 1.f}, {-96.f, -84.f}, {520.f, 64.f})->gameObject();
     dialog->devSaveFilenameInput =
         DialogLayout::Field(dev, "Name", "Menu/file_name", {0.f, 0.5f}, {0.f, 0.f}, 380.f, 60);
     auto* devButton = PanelLayout::MakeButton(dev, "Dev Save Button", DialogLayout::Term("Menu/save"), "",

@@ -62,17 +62,17 @@ void MapList::Clear(engine::ui::RectTransform* content, std::string_view keep) {
     }
 }
 
-void MapList::SortRow(engine::GameObject* parent, float frameHeight, std::function<void()> byDate,
-                      std::function<void()> byTitle, std::function<void(const std::string&)> filter) {
-    auto sorts = DialogLayout::ButtonRow(
-        parent, {{"Sort Date", "Menu/sort_date", ""}, {"Sort Title", "Menu/sort_title", ""}},
-        frameHeight - 196.f, {200.f, 52.f});
-    for (auto* b : sorts)
-        b->gameObject()->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x -= 420.f;
-    sorts[0]->onClick.AddListener(std::move(byDate));
-    sorts[1]->onClick.AddListener(std::move(byTitle));
+void MapList::SortRow(engine::GameObject* parent, std::function<void()> byDate, std::function<void()> byTitle,
+                      std::function<void(const std::string&)> filter) {
+    const glm::vec2 size{200.f, 52.f};
+    auto* date = PanelLayout::MakeButton(parent, "Sort Date", DialogLayout::Term("Menu/sort_date"), "",
+                                         {0.f, 1.f}, {40.f, -160.f}, size);
+    auto* title = PanelLayout::MakeButton(parent, "Sort Title", DialogLayout::Term("Menu/sort_title"), "",
+                                          {0.f, 1.f}, {260.f, -160.f}, size);
+    date->onClick.AddListener(std::move(byDate));
+    title->onClick.AddListener(std::move(byTitle));
     auto* field =
-        DialogLayout::Field(parent, "Filter", "Menu/filter", {0.f, 1.f}, {580.f, -120.f}, 480.f, 40);
+        DialogLayout::Field(parent, "Filter", "Menu/filter", {0.f, 1.f}, {500.f, -158.f}, 520.f, 40);
     field->onValueChanged.AddListener(std::move(filter));
 }
 

@@ -32,7 +32,7 @@ class MapList {
     // Lays the children out as a grid of thumbnails, first child at the top left.
     static void Arrange(engine::ui::RectTransform* content);
     // The row above a list: sort by date, sort by title and the title filter.
-    static void SortRow(engine::GameObject* parent, float frameHeight, std::function<void()> byDate,
+    static void SortRow(engine::GameObject* parent, std::function<void()> byDate,
                         std::function<void()> byTitle, std::function<void(const std::string&)> filter);
     // The cover over the info box while no map is chosen.
     static engine::GameObject* Placeholder(engine::GameObject* frame, glm::vec2 size);

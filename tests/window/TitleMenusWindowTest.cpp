@@ -175,6 +175,12 @@ TEST_F(TitleMenusWindow, TitleToEditorSaveAndBackToFreePlayWhichListsAndPlaysThe
     MapThumb* thumb = FreePlayPanel::Inst->Thumbs().front();
     EXPECT_EQ(thumb->mapLabel->text, "Lakeside");
     ASSERT_TRUE(thumb->screenshot().has_value()) << "listed without its thumbnail";
+    // The thumbnail shows the map: its middle is not the black of an empty capture.
+    const auto picture = thumb->screenshot()->DecodeImage();
+    ASSERT_TRUE(picture);
+    const std::size_t centre =
+        (static_cast<std::size_t>(picture->Height() / 2) * picture->Width() + picture->Width() / 2) * 4;
+    EXPECT_GT(picture->Pixels()[centre] + picture->Pixels()[centre + 1] + picture->Pixels()[centre + 2], 30);
     EXPECT_NE(eng->renderer()->TextureId(thumb->mapImage->texture), 0u);
     const std::string file = thumb->mapName();
     Click(thumb->gameObject());
