@@ -1,6 +1,7 @@
 // The game scene's menus.
 #include "ui/GameMenus.h"
 
+#include "ui/FadeOverlay.h"
 #include "ui/FreeModeMainMenu.h"
 #include "ui/MainMenuMap.h"
 #include "ui/MainMenuPanel.h"
@@ -15,6 +16,8 @@ void GameMenus::Build(engine::GameObject* canvas, engine::GameObject* muteRoot) 
     MainMenuMap::Build(muteRoot);
     MapInfoMapEditPanel::Build(canvas);
     MenuDialogs::Build(canvas, MenuDialogs::SceneKind::Game);
+    // The scene starts covered and fades in over the field's rise.
+    FadeOverlay::Build();
 }
 
 }  // namespace TamselPuzzle

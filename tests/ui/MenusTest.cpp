@@ -20,6 +20,7 @@
 #include "online/NetworkMessagePanel.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/DialogLayout.h"
+#include "ui/FadeOverlay.h"
 #include "ui/FreePlayPanel.h"
 #include "ui/MainMenuMap.h"
 #include "ui/MainMenuPanel.h"
@@ -324,6 +325,33 @@ TEST_F(MenusTest, OverlayStaysOnWhileTheExitConfirmationIsOpen) {
     Click("main menu resume");
     Frames(1);
     EXPECT_FALSE(ModalOverlay::Blocking);
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(MenusTest, GameSceneStaysCoveredWhileTheFieldDropsAndFadesInOverItsRise) {
+    AddStoryMap("s_fade", SmallLevel("Fade"));
+    LevelManager::Mode = LevelEditorMode::Level;
+    LevelManager::_gotoLevelName = "s_fade";
+    engine::SceneManager::LoadNow(kGame);
+    ASSERT_NE(FadeOverlay::Inst, nullptr);
+    float coveredUntilRise = 1.f;
+    for (int i = 0; i < 900 && State(GameGraph()) != "Level2"; ++i) {
+        coveredUntilRise = std::min(coveredUntilRise, FadeOverlay::Inst->group->alpha);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(coveredUntilRise, 1.f) << "the drop is hidden";
+    Frames(30);
+    const float rising = FadeOverlay::Inst->group->alpha;
+    EXPECT_GT(rising, 0.f);
+    EXPECT_LT(rising, 1.f);
+    ASSERT_TRUE(RunUntil(GameGraph, "Editing"));
+    EXPECT_FLOAT_EQ(FadeOverlay::Inst->group->alpha, 0.f);
+    EXPECT_FALSE(FadeOverlay::Inst->group->blocksRaycasts);
 }
 
 }  // namespace
