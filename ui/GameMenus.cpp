@@ -7,6 +7,7 @@
 #include "ui/MainMenuPanel.h"
 #include "ui/MapInfoMapEditPanel.h"
 #include "ui/MenuDialogs.h"
+#include "ui/UploadPanel.h"
 
 namespace TamselPuzzle {
 
@@ -15,6 +16,7 @@ void GameMenus::Build(engine::GameObject* canvas, engine::GameObject* muteRoot) 
     FreeModeMainMenu::Build(muteRoot);
     MainMenuMap::Build(muteRoot);
     MapInfoMapEditPanel::Build(canvas);
+    UploadPanel::Build(muteRoot);
     MenuDialogs::Build(canvas, MenuDialogs::SceneKind::Game);
     // The scene starts covered and fades in over the field's rise.
     FadeOverlay::Build();

@@ -89,6 +89,14 @@ MenuDialogs* MenuDialogs::Build(engine::GameObject* canvas, SceneKind kind) {
         bind("General", row.view, frame);
     }
 
+    if (kind == SceneKind::Game) {
+        engine::GameObject* done = DialogLayout::Frame(holder, std::string(DZView::UploadFinish_Confirm),
+                                                       kConfirmSize, "Menu/uploaded_title");
+        DialogLayout::Message(done, "Menu/uploaded_message");
+        DialogLayout::ButtonRow(done, {{"Ok", "Menu/ok", "Upload Finish Confirm"}});
+        bind("General", DZView::UploadFinish_Confirm, done);
+    }
+
     // The message panel: a title, the text and a button that closes it (not while it waits).
     engine::GameObject* board =
         DialogLayout::Frame(holder, std::string(DZView::NetworkMessage_Panel), {820.f, 380.f}, "");

@@ -356,3 +356,31 @@ TEST_F(MenusTest, GameSceneStaysCoveredWhileTheFieldDropsAndFadesInOverItsRise) 
 
 }  // namespace
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(MenusTest, UploadPanelStartsAtDifficultyTwoAndRefusesAnEmptyDescription) {
+    Editor();
+    SystemTool::SetCurrentSceneTitle("Hills");
+    SystemTool::SetCurrentSceneDesc("");
+    SystemTool::ShowUploadPanel();
+    Frames(3);
+    ASSERT_TRUE(DZView::IsVisible(DZView::Upload_Panel));
+    EXPECT_EQ(UploadPanel::Inst->titleText->text, "Hills");
+    UploadPanel::SetDif(4);
+    UploadPanel::OnCancelUploadButton();
+    SystemTool::ShowUploadPanel();
+    EXPECT_EQ(LevelManager::Difficult, 2);
+    int lit = 0;
+    for (const auto& star : UploadPanel::Inst->difImages) lit += star->color.x > 0.9f;
+    EXPECT_EQ(lit, 2);
+    engine::GameObject* upload =
+        UploadPanel::Inst->gameObject()->transform()->FindDeep("Upload")->gameObject();
+    engine::EventSystem::ExecutePointerClick(upload);
+    Frames(1);
+    EXPECT_EQ(NetworkMessagePanel::Text, Shown(SystemTool::UploadEmptyInfoTerm));
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
