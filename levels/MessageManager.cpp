@@ -16,7 +16,7 @@ namespace {
 void RegisterModel(const std::string& model) {
     if (engine::Pools::HasModel(MessageManager::PoolName, model)) return;
     engine::Pools::RegisterModel(MessageManager::PoolName, model, [model](engine::Transform* group) {
-        engine::GameObject* go = engine::GameObject::Create(model, group);
+        engine::GameObject* go = UIMessage::CreateView(model, group);
         go->AddComponent<UIMessage>();
         return go;
     });

@@ -15,6 +15,7 @@
 #include "input/ControlManager.h"
 #include "input/MouseUX.h"
 #include "levels/EditorUIManager.h"
+#include "levels/MessageManager.h"
 #include "levels/SystemTool.h"
 #include "levels/save/SaveFileStore.h"
 #include "online/NetworkMessagePanel.h"
@@ -380,6 +381,25 @@ TEST_F(MenusTest, UploadPanelStartsAtDifficultyTwoAndRefusesAnEmptyDescription) 
     engine::EventSystem::ExecutePointerClick(upload);
     Frames(1);
     EXPECT_EQ(NetworkMessagePanel::Text, Shown(SystemTool::UploadEmptyInfoTerm));
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(MenusTest, PopUpMessageShowsItsTranslationWhereTheManagerPlacedIt) {
+    Editor();
+    MessageManager::Inst->Pop_Common_Message("MSG/please_log_in", 10.f, 20.f, 2.f, nullptr);
+    Frames(1);
+    engine::GameObject* msg = MessageManager::Inst->_stack.at(0).Get();
+    ASSERT_NE(msg, nullptr);
+    EXPECT_TRUE(msg->activeInHierarchy());
+    EXPECT_EQ(msg->transform()->Find("Text")->gameObject()->GetComponent<engine::ui::Text>()->text,
+              Shown("MSG/please_log_in"));
+    const glm::vec2 at = msg->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
+    EXPECT_EQ(at, MessageManager::Inst->AnchoredPosition() + glm::vec2(10.f, 20.f));
 }
 
 }  // namespace
