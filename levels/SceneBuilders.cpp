@@ -1,6 +1,7 @@
 // The title and game scene builders.
 #include "levels/SceneBuilders.h"
 
+#include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "editor/LayerManager.h"
 #include "editor/ObjectHighlightManager.h"
@@ -52,6 +53,7 @@
 #include "ui/SceneViews.h"
 #include "ui/TitleMenus.h"
 #include "ui/ToyGoalListUi.h"
+#include "ui/ToyMakerManager.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -171,8 +173,10 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
-    ui->AddComponent<ToyGoalListUi>();
+    ToyGoalListUi::Build(muteRoot);
+    ToyMakerManager::Build(ui);
     GameMenus::Build(ui, muteRoot);
 
     auto* flow = engine::GameObject::Create("Game Scene");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../levels/SceneFixture.h"
+#include "editor/ContextPopup.h"
 #include "engine/backend/ScreenCapture.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
@@ -100,7 +101,9 @@ TEST_F(MenusTest, EveryButtonOfBothScenesSendsAnEventThatAStateOrTheDispatchWait
     for (engine::ui::Button* b : AllButtons()) {
         if (b->eventName.empty()) continue;
         ++named;
-        const bool taken = EditorUIManager::TakesEvent(b->eventName) || MouseUX::CheckToolEvent(b->eventName);
+        // The dispatch's own tables and the scene graph, then what it asks in its turn.
+        const bool taken = EditorUIManager::TakesEvent(b->eventName) ||
+                           MouseUX::CheckToolEvent(b->eventName) || ContextPopup::CheckEvent(b->eventName);
         EXPECT_TRUE(taken) << "game button '" << b->gameObject()->name() << "' sends '" << b->eventName
                            << "' that nothing takes";
     }
