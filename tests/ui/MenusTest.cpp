@@ -8,6 +8,7 @@
 
 #include "../levels/SceneFixture.h"
 #include "editor/ContextPopup.h"
+#include "editor/ObjectHighlightManager.h"
 #include "engine/backend/ScreenCapture.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,9 @@
 #include "ui/FreePlayPanel.h"
 #include "ui/MainMenuMap.h"
 #include "ui/MainMenuPanel.h"
+#include "ui/MapInfoMapEditPanel.h"
+#include "ui/MapInfoPanel.h"
+#include "ui/MapList.h"
 #include "ui/MapThumb.h"
 #include "ui/UploadPanel.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -403,6 +407,86 @@ TEST_F(MenusTest, PopUpMessageShowsItsTranslationWhereTheManagerPlacedIt) {
               Shown("MSG/please_log_in"));
     const glm::vec2 at = msg->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
     EXPECT_EQ(at, MessageManager::Inst->AnchoredPosition() + glm::vec2(10.f, 20.f));
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(MenusTest, CaptureModeHidesTheUiTakesTheThumbnailAndBringsTheEditorBack) {
+    Editor();
+    EditorUIManager::EditorModeShowMainMenu();
+    MapInfoMapEditPanel::Open(MapInfoMapEditPanel::Usage::ConnerButton);
+    MapInfoMapEditPanel::Inst->titleInput->SetText("Dunes");
+    MapInfoMapEditPanel::OnCaptureButton();
+    EXPECT_EQ(SystemTool::GetCurrentSceneTitle(), "Dunes");
+    EXPECT_TRUE(engine::Views::IsVisible("General", MapInfoMapEditPanel::kCaptureView));
+    EXPECT_FALSE(MapInfoMapEditPanel::IsVisible());
+    EXPECT_FALSE(MainMenuPanel::IsVisible());
+    EXPECT_EQ(EditorUIManager::UiMuteCount, 1);
+    SystemTool::CleanScreenshot();
+    MapInfoMapEditPanel::CaptureScreen();
+    Frames(3);
+    EXPECT_TRUE(SystemTool::Inst->currentSceneScreenshot);
+    EXPECT_FALSE(engine::Views::IsVisible("General", MapInfoMapEditPanel::kCaptureView));
+    EXPECT_TRUE(MapInfoMapEditPanel::IsVisible());
+    EXPECT_TRUE(MainMenuPanel::IsVisible()) << "the menu that was open comes back";
+    EXPECT_EQ(EditorUIManager::UiMuteCount, 0);
+    EXPECT_FALSE(ObjectHighlightManager::IsMouseHoverHighlightEnabled())
+        << "only closing capture mode turns it on";
+    EXPECT_TRUE(MapInfoMapEditPanel::Inst->mapInfoPanel->hasPicture);
+    MapInfoMapEditPanel::OnCaptureButton();
+    MapInfoMapEditPanel::CloseCaptureMode();
+    EXPECT_TRUE(ObjectHighlightManager::IsMouseHoverHighlightEnabled());
+}
+
+TEST_F(MenusTest, MapListsSortByDateOrCachedTitleBothWays) {
+    Editor();
+    const char* titles[] = {"beta", "Alpha", "gamma"};
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        names.push_back("m" + std::to_string(i));
+        ASSERT_TRUE(SystemTool::SaveData(names.back(), SmallLevel(titles[i])));
+        fs::last_write_time(SystemTool::PlayerMapPath(names.back()),
+                            fs::file_time_type::clock::now() - std::chrono::hours(3 - i));
+        bool loaded = false;
+        SystemTool::CheckAndGetTitle(names.back(), loaded, false);
+    }
+    names.push_back("uncached");
+    ASSERT_TRUE(SystemTool::SaveData("uncached", SmallLevel("zeta")));
+    struct Case {
+        bool byDate;
+        bool raise;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {true, true, {"m0", "m1", "m2", "uncached"}},
+        {true, false, {"uncached", "m2", "m1", "m0"}},
+        {false, true, {"m1", "m0", "m2"}},  // by character codes: "Alpha" < "beta"; no cached title: dropped
+        {false, false, {"m2", "m0", "m1"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MapList::Sorted(names, c.byDate, c.raise), c.order);
+
+    // The dialog shows the sorted list reversed: option 3 (by date ascending) puts the newest first.
+    MainMenuPanel::ClickLoad();
+    MainMenuMap::Inst->OnRefreshMapButton();
+    MainMenuMap::Inst->OnSortChanged(3);
+    ASSERT_EQ(MainMenuMap::Inst->Thumbs().size(), 4u);
+    EXPECT_EQ(MainMenuMap::Inst->Thumbs().front()->mapName(), "uncached");
+    MainMenuMap::Inst->OnSortChanged(2);
+    EXPECT_EQ(MainMenuMap::Inst->Thumbs().front()->mapName(), "m0");
+    // A filter is a case-sensitive part of the title.
+    auto shown = [] {
+        std::vector<std::string> names;
+        for (MapThumb* t : MainMenuMap::Inst->Thumbs()) names.push_back(t->mapName());
+        return names;
+    };
+    MainMenuMap::Inst->OnMapNameInputChanged("ta");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"m0", "uncached"}));
+    MainMenuMap::Inst->OnMapNameInputChanged("al");
+    EXPECT_TRUE(shown().empty()) << "\"al\" does not match \"Alpha\"";
 }
 
 }  // namespace
