@@ -43,6 +43,8 @@
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
+#include "platform/SorvanelAgeTipButton.h"
+#include "platform/SorvanelAntiPrivacyButton.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/GameMenus.h"
@@ -77,7 +79,7 @@ engine::FsmRunner* AddGraph(engine::GameObject* owner, const std::string& path) 
     return runner;
 }
 
-// The views, global settings, platform services and storage, as both scenes have them (platform before
+// The global settings, platform services and storage, as both scenes have them (platform before
 // storage: storage takes the progress file's name from the build settings).
 void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
     auto* services = engine::GameObject::Create("Scene Services");
@@ -127,6 +129,9 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
+    // Shown by the platform services while the anti-addiction system runs.
+    local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
+    local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
