@@ -1,6 +1,6 @@
 // The story on the real window, worked by SDL events pushed into SDL's queue: the book opened from the
-// title, a chapter chosen, its story read, the first level chosen and played, and the level's label drawn
-// in the game scene. Skipped when there is no display.
+// title's main menu, a chapter chosen, its story read, the first level chosen and played, and the level's
+// label drawn in the game scene. Skipped when there is no display.
 #include <gtest/gtest.h>
 
 #include <imgui.h>
@@ -114,9 +114,10 @@ class StoryWindowTest : public ::testing::Test {
 TEST_F(StoryWindowTest, BookOpensByClicksAndTheFirstLevelShowsItsLabel) {
     engine::SceneManager::LoadNow(PlatformManager::GetTitleSceneName());
     Frames(5);
-    // The main menu's story button sends the title graph this event.
-    engine::GameObject::Find("Title Scene")->GetComponent<engine::FsmRunner>()->SendEvent("Main Menu Story");
-    Frames(2);
+    engine::Transform* story =
+        engine::GameObject::Find("Title Main Menu Holder")->transform()->FindDeep("Story");
+    ASSERT_NE(story, nullptr);
+    Click(story->gameObject());
     ASSERT_EQ(StoryBookManager::State, StoryBookState::Chapter);
     StoryBook& book = *StoryBook::Inst;
 
