@@ -11,10 +11,9 @@ namespace TamselPuzzle {
 
 LevelInfoText* LevelInfoText::Build(engine::GameObject* parent) {
     engine::ui::Text* label =
-        PanelLayout::Label(parent, "Level Label", "", {0.f, 1.f}, {24.f, -110.f}, {640.f, 48.f});
-    // Top left, under the menu buttons and clear of the play bar.
+        PanelLayout::Label(parent, "Level Label", "", {0.5f, 0.f}, {0.f, 24.f}, {900.f, 48.f});
+    // Bottom centre, clear of the menu buttons, the play bar and the goal list.
     label->fontSize = 32.f;
-    label->alignment = engine::ui::TextAnchor::MiddleLeft;
     return label->gameObject()->AddComponent<LevelInfoText>();
 }
 
