@@ -18,6 +18,12 @@ class ContextPopup {
         ContextObject = obj;
         CurrentContext = contextType;
     }
+    // The pop-up a clicked object offers; none without the pop-up.
+    static ContextType GetContextType(engine::GameObject* targetObject) {
+        (void)targetObject;
+        return ContextType::None;
+    }
+    static void ShowContextUIByType(ContextType type) { (void)type; }
     // Hides every context view; nothing without the views.
     static void HideAll(bool instant) {
         ++HideAllCount;

@@ -22,6 +22,7 @@
 #include "input/ControlManager.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
+#include "input/MouseUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -45,6 +46,8 @@
 #include "ui/ConnerToolBar.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/MainToolPanel.h"
+#include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/ToyGoalListUi.h"
@@ -94,6 +97,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
     NCM::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
+    MouseUX::RegisterCommands();
     CameraControler::RegisterLayers();
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetTitleSceneName(),
@@ -160,6 +164,8 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
+    NumLimitPanel::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
 
@@ -178,6 +184,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<GameSceneManager>();
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
+    if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
 }
 
 EditorUIType SceneBuilders::UiTypeForBuild() {
