@@ -6,7 +6,9 @@
 #include "editor/History.h"
 #include "engine/core/Time.h"
 #include "input/BaseInputMouseModle.h"
+#include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/MouseCameraController.h"
 #include "input/MouseCursorManager.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/objects/TrackObject.h"
@@ -132,6 +134,41 @@ TEST_F(MouseTest, VirtualCursorMovesOnRealTimeAtAnyRunSpeed) {
     EXPECT_NEAR(cursor->_cursor_x - x0, 0.5f * ControlManager::CursorSpeed, 12.f);
     ControlManager::UsingButtonControl = false;
     engine::Time::timeScale = 1.f;
+}
+
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+TEST_F(MouseTest, CameraGraphDolliesOnTheWheelPansOnTheMiddleAndTurnsOnTheRightDrag) {
+    auto* rig = CameraControler::Inst;
+    const float z0 = rig->cameraDistanceObject->localPosition().z;
+    MoveTo(ScreenOf({0, 0}));
+    engine::Input::Queue(engine::InputEvent::Wheel({0.f, 1.f}));
+    Frames(30);
+    EXPECT_NEAR(rig->cameraDistanceObject->localPosition().z, std::min(z0 + 10.f, -20.f), 1e-3f);
+
+    const glm::vec3 orbit0 = rig->cameraOrbitObject->localPosition();
+    Button(2, true);
+    EXPECT_TRUE(MouseCameraController::IsPanning);
+    EXPECT_EQ(MouseCursorManager::_currType, CursorType::CameraMove);
+    MoveTo(ScreenOf({0, 0}) + glm::vec2(200.f, 0.f), 3);
+    Button(2, false);
+    EXPECT_FALSE(MouseCameraController::IsPanning);
+    EXPECT_GT(glm::length(rig->cameraOrbitObject->localPosition() - orbit0), 0.1f);
+
+    const float yaw0 = rig->cameraOrbitObject->localEulerAngles().y;
+    const glm::vec2 start = ScreenOf({0, 0});
+    Button(1, true);
+    MoveTo(start + glm::vec2(8.f, 0.f), 2);  // past the few pixels a right click may wobble
+    MoveTo(start + glm::vec2(136.f, 0.f), 3);
+    EXPECT_TRUE(MouseCameraController::IsRotating);
+    EXPECT_EQ(MouseCursorManager::_currType, CursorType::CameraRotate);
+    Button(1, false);
+    EXPECT_FALSE(MouseCameraController::IsRotating);
+    EXPECT_NEAR(std::abs(rig->cameraOrbitObject->localEulerAngles().y - yaw0), 10.f, 0.5f)
+        << "a tenth of the screen's width turns by ten degrees";
+    EXPECT_EQ(EditorState(), "Idle") << "a right drag is no click";
 }
 
 }  // namespace TamselPuzzle
