@@ -184,8 +184,14 @@ void MouseUX::UpdatePointer() {
         _isHoverNewFloorGrid = false;
     }
 
-    const engine::RaycastHit blockHit =
-        CameraControler::RayPickFloorPoint(pointer, RayDistance, BlockLayerMask);
+    // The floor ray tests the blocks too: when its nearest hit is a block, that is the block ray's hit.
+    // Otherwise only blocks nearer than the floor count (a column below the floor is not seen).
+    engine::RaycastHit blockHit;
+    if (floor.gameObject && floor.gameObject->layer() == CameraControler::BlockLayer)
+        blockHit = floor;
+    else
+        blockHit = CameraControler::RayPickFloorPoint(
+            pointer, floor.gameObject ? floor.distance : RayDistance, BlockLayerMask);
     LandBlock* block = blockHit.gameObject ? blockHit.gameObject->GetComponentInParent<LandBlock>() : nullptr;
     if (block) {
         IsHoverBlock = true;

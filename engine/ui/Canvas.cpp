@@ -39,7 +39,9 @@ bool IsViewport(const GameObject* obj) {
 }
 
 // Visits the active tree under a root canvas depth first, parents before children, siblings in order.
-void Walk(const Canvas& canvas, const std::function<void(const Node&)>& visit) {
+// A subtree whose clip fails `keep` is skipped whole (nothing in it can be hit or seen there).
+void Walk(const Canvas& canvas, const std::function<void(const Node&)>& visit,
+          const std::function<bool(const UiRect&)>& keep = {}) {
     const glm::vec2 size = canvas.size();
     const UiRect whole{0.f, 0.f, size.x, size.y};
     std::function<void(const Node&)> rec = [&](const Node& n) {
@@ -57,7 +59,10 @@ void Walk(const Canvas& canvas, const std::function<void(const Node&)>& visit) {
                 next.alpha *= std::clamp(g->alpha, 0.f, 1.f);
                 next.blocks = next.blocks && g->blocksRaycasts;
             }
-            if (IsViewport(c)) next.clip = next.clip.Intersect(next.space.ToCanvas(next.space.rect));
+            if (IsViewport(c)) {
+                next.clip = next.clip.Intersect(next.space.ToCanvas(next.space.rect));
+                if (keep && !keep(next.clip)) continue;
+            }
             rec(next);
         }
     };
@@ -102,18 +107,21 @@ void Canvas::Raycast(const glm::vec2& screenPos, std::vector<UiRaycastResult>& r
     if (!isRootCanvas()) return;
     const glm::vec2 p = ScreenToCanvas(screenPos);
     float index = 0.f;
-    Walk(*this, [&](const Node& n) {
-        index += 1.f;
-        if (!n.blocks || !n.clip.Contains(p)) return;
-        const UiRect r = n.space.ToCanvas(n.space.rect);
-        if (!r.Contains(p)) return;
-        for (const Graphic* g : n.obj->GetComponents<Graphic>()) {
-            if (g->enabled() && g->raycastTarget) {
-                results.push_back({n.obj, static_cast<float>(sortingOrder) * kOrderStride + index});
-                return;
+    Walk(
+        *this,
+        [&](const Node& n) {
+            index += 1.f;
+            if (!n.blocks || !n.clip.Contains(p)) return;
+            const UiRect r = n.space.ToCanvas(n.space.rect);
+            if (!r.Contains(p)) return;
+            for (const Graphic* g : n.obj->GetComponents<Graphic>()) {
+                if (g->enabled() && g->raycastTarget) {
+                    results.push_back({n.obj, static_cast<float>(sortingOrder) * kOrderStride + index});
+                    return;
+                }
             }
-        }
-    });
+        },
+        [&p](const UiRect& clip) { return clip.Contains(p); });
 }
 
 void Canvas::ForceUpdateCanvases() {
