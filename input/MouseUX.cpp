@@ -53,6 +53,8 @@ using engine::GameObject;
 namespace {
 
 constexpr const char* kRunningRefusal = "正在运行不可使用工具";
+// A block at level 0 is flush with the floor; the floor may win the tie.
+constexpr float kFloorTieDistance = 0.05f;
 
 struct ToolButton {
     const char* name;
@@ -191,7 +193,7 @@ void MouseUX::UpdatePointer() {
         blockHit = floor;
     else
         blockHit = CameraControler::RayPickFloorPoint(
-            pointer, floor.gameObject ? floor.distance : RayDistance, BlockLayerMask);
+            pointer, floor.gameObject ? floor.distance + kFloorTieDistance : RayDistance, BlockLayerMask);
     LandBlock* block = blockHit.gameObject ? blockHit.gameObject->GetComponentInParent<LandBlock>() : nullptr;
     if (block) {
         IsHoverBlock = true;

@@ -2,10 +2,13 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -141,20 +144,61 @@ void Canvas::DrawAll() {
     // ImGui works in window points, which differ from drawable pixels on high-density screens.
     const float pointsPerPixel =
         Screen::width > 0 ? io.DisplaySize.x / static_cast<float>(Screen::width) : 1.f;
+    // A turned element turns its children with it; turns are kept per object while the tree is walked.
+    std::unordered_map<const GameObject*, glm::mat3> turns;
     for (Canvas* canvas : RootCanvases()) {
         ctx.pointsPerUnit = canvas->scaleFactor() * pointsPerPixel;
+        turns.clear();
         Walk(*canvas, [&](const Node& n) {
-            if (n.alpha <= 0.f) return;
             const UiRect r = n.space.ToCanvas(n.space.rect);
+            glm::mat3 turn(1.f);
+            bool turned = false;
+            if (const Transform* parent = n.obj->transform()->parent()) {
+                auto it = turns.find(parent->gameObject());
+                if (it != turns.end()) {
+                    turn = it->second;
+                    turned = true;
+                }
+            }
+            if (const auto* rt = n.obj->GetComponent<RectTransform>()) {
+                const float z = n.obj->transform()->localEulerAngles().z;
+                if (std::fabs(z) > 1e-3f) {
+                    const ImVec2 p =
+                        ctx.ToScreen({r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y});
+                    turn = turn * TurnAbout({p.x, p.y}, z);
+                    turned = true;
+                }
+            }
+            if (turned) turns[n.obj] = turn;
+            if (n.alpha <= 0.f) return;
             const UiRect clip = n.clip;
             ctx.list->PushClipRect(ctx.ToScreen({clip.x, clip.y + clip.height}),
                                    ctx.ToScreen({clip.x + clip.width, clip.y}), true);
+            const int first = ctx.list->VtxBuffer.Size;
             for (const Graphic* g : n.obj->GetComponents<Graphic>()) {
                 if (g->enabled()) g->Draw(ctx, r, n.alpha);
+            }
+            if (turned) {
+                for (int i = first; i < ctx.list->VtxBuffer.Size; ++i) {
+                    ImVec2& v = ctx.list->VtxBuffer[i].pos;
+                    const glm::vec3 q = turn * glm::vec3(v.x, v.y, 1.f);
+                    v = {q.x, q.y};
+                }
             }
             ctx.list->PopClipRect();
         });
     }
+}
+
+glm::mat3 Canvas::TurnAbout(glm::vec2 pivot, float degrees) {
+    // Screen points run y down, so a turn counter-clockwise on the canvas is clockwise here.
+    const float a = glm::radians(-degrees);
+    const float c = std::cos(a), s = std::sin(a);
+    glm::mat3 m(1.f);
+    m[0] = {c, s, 0.f};
+    m[1] = {-s, c, 0.f};
+    m[2] = {pivot.x - c * pivot.x + s * pivot.y, pivot.y - s * pivot.x - c * pivot.y, 1.f};
+    return m;
 }
 
 }  // namespace engine::ui
