@@ -185,14 +185,16 @@ MainToolPanel* MainToolPanel::Build(engine::GameObject* canvas, bool touch) {
         PanelLayout::Cover(canvas, touch ? "Tool Panel Holder" : "Main Tool Bar Holder")->gameObject();
     auto* panel = holder->AddComponent<MainToolPanel>();
     panel->isTouch = touch;
-    auto* viewRect = PanelLayout::Element(holder, touch ? kTouchView : kMouseView, {0.f, 0.5f}, {8.f, 0.f},
-                                          {330.f, 900.f});
+    // The desktop bar stands on the right, below the corner panel (the goal list and the system bar hold
+    // the left); the touch panel on the left, where it folds away.
+    auto* viewRect = touch ? PanelLayout::Element(holder, kTouchView, {0.f, 0.f}, {0.f, 16.f}, {330.f, 824.f})
+                           : PanelLayout::Element(holder, kMouseView, {1.f, 0.f}, {-8.f, 16.f}, {330.f, 824.f});
     panel->_rect = viewRect;
     engine::GameObject* view = viewRect->gameObject();
     view->AddComponent<engine::ui::Image>()->color = {0.05f, 0.05f, 0.07f, 0.6f};
 
     // The scroll list of catalog boxes.
-    auto* listRect = PanelLayout::Element(view, "Tool List", {0.f, 1.f}, {78.f, -8.f}, {kListW, 776.f});
+    auto* listRect = PanelLayout::Element(view, "Tool List", {0.f, 1.f}, {78.f, -8.f}, {kListW, 700.f});
     auto* scroll = listRect->gameObject()->AddComponent<engine::ui::ScrollRect>();
     listRect->gameObject()->AddComponent<engine::ui::Image>()->color = {0.f, 0.f, 0.f, 0.2f};
     scroll->horizontal = false;
@@ -284,10 +286,10 @@ MainToolPanel* MainToolPanel::Build(engine::GameObject* canvas, bool touch) {
                            Kind::UnMark,      {0.85f, 0.85f, 0.85f, 1.f}, false};
     std::vector<ResourceNumberButton*> none;
     panel->eraseButton =
-        ToolButton(view, erase, {78.f, -788.f}, none, panel->_toolHighlightBoxes, ToolType::Erase);
-    panel->solutionMarkButton = ToolButton(view, mark, {78.f + kToolW * 0.7f, -788.f}, none,
+        ToolButton(view, erase, {78.f, -716.f}, none, panel->_toolHighlightBoxes, ToolType::Erase);
+    panel->solutionMarkButton = ToolButton(view, mark, {78.f + kToolW * 0.7f, -716.f}, none,
                                            panel->_toolHighlightBoxes, ToolType::Mark);
-    panel->solutionUnMarkButton = ToolButton(view, unmark, {78.f + kToolW * 1.4f, -788.f}, none,
+    panel->solutionUnMarkButton = ToolButton(view, unmark, {78.f + kToolW * 1.4f, -716.f}, none,
                                              panel->_toolHighlightBoxes, ToolType::UnMark);
     for (auto* b :
          {panel->eraseButton.Get(), panel->solutionMarkButton.Get(), panel->solutionUnMarkButton.Get()})
@@ -358,7 +360,7 @@ bool MainToolPanel::HideView_Mouse(bool instant) {
 }
 bool MainToolPanel::ShowView_Touch(bool instant) {
     engine::Views::Show("General", kTouchView, instant);
-    if (_inst && _inst->isTouch && _inst->_rect) _inst->_rect->anchoredPosition.x = 8.f;
+    if (_inst && _inst->isTouch && _inst->_rect) _inst->_rect->anchoredPosition.x = 0.f;
     return true;
 }
 bool MainToolPanel::HideView_Touch(bool instant) {
@@ -554,7 +556,8 @@ void MainToolPanel::ShowTip(ToolTipArea* area) {
         const engine::ui::UiRect r = rt->canvasRect();
         auto* tipRect = tip->gameObject()->GetComponent<engine::ui::RectTransform>();
         tipRect->sizeDelta = {std::max(120.f, tip->preferredWidth() + 24.f), 40.f};
-        tipRect->anchoredPosition = {r.x + r.width + 8.f, r.y + r.height * 0.5f - 20.f};
+        // Left of the bar, which stands at the screen's right edge.
+        tipRect->anchoredPosition = {r.x - tipRect->sizeDelta.x - 8.f, r.y + r.height * 0.5f - 20.f};
     }
 }
 

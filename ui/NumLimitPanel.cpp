@@ -44,7 +44,7 @@ engine::ui::Toggle* MakeToggle(engine::GameObject* parent, const char* name, con
 NumLimitPanel* NumLimitPanel::Build(engine::GameObject* canvas) {
     auto* holder = PanelLayout::Cover(canvas, "Limit Edit Panel Holder")->gameObject();
     auto* rt = PanelLayout::Element(holder, kViewName, {0.f, 0.f}, {0.f, 0.f}, {370.f, 150.f});
-    rt->pivot = {0.f, 1.f};
+    rt->pivot = {1.f, 1.f};  // it opens leftwards of the badge: the tool bar is at the right edge
     engine::GameObject* view = rt->gameObject();
     view->AddComponent<engine::ui::Image>()->color = {0.08f, 0.08f, 0.1f, 0.95f};
     auto* panel = view->AddComponent<NumLimitPanel>();

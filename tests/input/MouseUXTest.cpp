@@ -30,7 +30,7 @@ TEST_F(MouseTest, PointerPublishesTheBlockAndCellUnderIt) {
     EXPECT_TRUE(MouseUX::IsOnFloorGrid);
     EXPECT_EQ(MouseUX::FloorCoords, (Cell{7, 0}));
     // Over the tool bar the pointer is on the UI.
-    MoveTo({100.f, 360.f});
+    MoveTo({1170.f, 300.f});
     EXPECT_TRUE(MouseUX::IsOnUI);
 }
 
@@ -115,7 +115,7 @@ TEST_F(MouseTest, TriggerToolStartsTurnedThreeStepsAndTheWheelTurnsIt) {
 }
 
 TEST_F(MouseTest, SpaceStartsAndStopsTheRunWhereverThePointerIs) {
-    MoveTo({100.f, 360.f});  // over the tool bar
+    MoveTo({1170.f, 300.f});  // over the tool bar
     Key(engine::KeyCode::Space);
     EXPECT_TRUE(AutomatonSystem::IsRunning());
     Key(engine::KeyCode::Space);
