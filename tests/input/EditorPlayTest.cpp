@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "MouseFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Views.h"
 #include "ui/GoalFinishPanel.h"
-#include "world/Port.h"
+#include "ui/ToyBlockImage.h"
+#include "ui/ToyGoalListUi.h"
+#include "ui/ToyGoalPanel.h"
+#include "ui/ToyMakerManager.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexUtility.h"
@@ -14,18 +19,6 @@
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
 #include "world/objects/TrainPart.h"
-
-namespace {
-// A cabin behind the train's head, as the train's pop-up would add it.
-void AddCabinBehindHead(TamselPuzzle::Train& t) {
-    using namespace TamselPuzzle;
-    TrainPart* head = t.Parts[0];
-    TrackObject* track = head->StartTrack;
-    const int back = head->StartForward ? track->StartPort : track->EndPort;
-    TrackObject* behind = Land::Inst->GetBlock(track->GetNeighbourCoordsFromPort(back))->GetTrack();
-    t.ChangePartNumberWithTracks(1, {behind}, Port::GetOpposite(back));
-}
-}  // namespace
 
 namespace TamselPuzzle {
 
@@ -60,15 +53,33 @@ TEST_F(MouseTest, ARingOfTrackWithProducerShopAssemblyAndTrainSolvesItsGoal) {
     Frames(1);
     ClickAt(ScreenOf(ring[ring.size() - 1]));
     ASSERT_EQ(Land::Inst->TrainList.size(), 1u);
+    // A placed train opens its pop-up, where it gets a car.
+    for (int i = 0; i < 120 && EditorState() != "Context"; ++i) Frames(1);
+    ASSERT_EQ(EditorState(), "Context");
+    ClickAt(UiCentre(engine::GameObject::Find("Train1")));
+    ASSERT_EQ(Land::Inst->TrainList[0]->Parts.size(), 2u);
     ClickAt(ScreenOf({0, 0}), 1);
-    AddCabinBehindHead(*Land::Inst->TrainList[0]);
+    EXPECT_EQ(EditorState(), "Idle");
 
-    // The goal: one polished pyramid.
-    ToyCodeStack& goal = GoalManager::GetStack(0);
-    goal.Clear();
-    goal.Add(ToySourceType::Pyramid).Polished = true;
-    GoalManager::TargetNumber[0] = 1;
-    GoalManager::UpdateAllGoal();
+    // The goal, one polished pyramid, made in the toy maker from the goal's plain one.
+    ClickAt(UiCentre(ToyGoalListUi::_inst->goalPanels[0]->gameObject()));
+    ASSERT_TRUE(engine::Views::IsVisible("General", ToyMakerManager::kViewName));
+    ToyMakerManager* maker = ToyMakerManager::_inst;
+    ToyCode polished(ToySourceType::Pyramid);
+    polished.Polished = true;
+    engine::GameObject* entry = maker->_toyImageDict.at(polished.GetPoolId())->gameObject();
+    for (int page = 1; page <= 8 && !entry->activeInHierarchy(); ++page)
+        if (engine::GameObject* p = engine::GameObject::Find("Page " + std::to_string(page)))
+            ClickAt(UiCentre(p));
+    ASSERT_TRUE(entry->activeInHierarchy());
+    // A pyramid tops the stack: dropped on it, it takes the plain one's place.
+    Drag(UiCentre(entry), UiCentre(maker->dropArea->gameObject()));
+    ASSERT_EQ(ToyMakerManager::CodeStack.Count(), 1);
+    EXPECT_TRUE(ToyMakerManager::CodeStack.GetCode(0).Polished);
+    ClickAt(UiCentre(engine::GameObject::Find("Confirm")));
+    ASSERT_EQ(GoalManager::GetStack(0).Count(), 1);
+    EXPECT_TRUE(GoalManager::GetStack(0).GetCode(0).Polished);
+    EXPECT_EQ(GoalManager::TargetNumber[0], 1);
 
     Key(engine::KeyCode::Space);
     ASSERT_TRUE(AutomatonSystem::IsRunning());

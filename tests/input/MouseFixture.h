@@ -9,6 +9,8 @@
 #include "engine/backend/Input.h"
 #include "engine/backend/InputEvent.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "input/MouseUX.h"
 #include "world/Land.h"
 #include "world/objects/LandBlock.h"
@@ -50,6 +52,19 @@ class MouseTest : public SceneTest {
         Frames(1);
         engine::Input::Queue(engine::InputEvent::Key(key, false));
         Frames(1);
+    }
+    // The centre of a UI element on the screen.
+    static glm::vec2 UiCentre(const engine::GameObject* obj) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const auto* canvas = engine::ui::Canvas::RootOf(obj);
+        return canvas->CanvasToScreen(obj->GetComponent<engine::ui::RectTransform>()->canvasRect().center());
+    }
+    // Left button down at `from`, carried over a few frames, up at `to`.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        MoveTo(from);
+        Button(0, true);
+        for (int i = 1; i <= 8; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 8.f));
+        Button(0, false);
     }
     // A tool button's name, clicked as the tool bar would send it.
     void Tool(const std::string& name) {

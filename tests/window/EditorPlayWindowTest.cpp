@@ -1,6 +1,7 @@
 // The editor played in the real window with the mouse and keys alone: SDL events pushed into SDL's queue
 // drag a ring of track, pick a producer, a shop, an assembly building and a train from the tool bar and
-// place them, and Space runs the trains to the goal finish panel. Pixels read back show track and train
+// place them, give the train a car in its pop-up, make the goal in the toy maker, and Space runs the
+// trains to the goal finish panel. Pixels read back show track and train
 // drawn. Skipped when there is no display.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,8 +27,11 @@
 #include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
 #include "ui/GoalFinishPanel.h"
+#include "ui/ToyBlockImage.h"
+#include "ui/ToyGoalListUi.h"
+#include "ui/ToyGoalPanel.h"
+#include "ui/ToyMakerManager.h"
 #include "world/Land.h"
-#include "world/Port.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexUtility.h"
@@ -76,12 +80,21 @@ class EditorWindow {
             engine::Camera::main()->WorldToScreenPoint(Land::Inst->GetBlock(c)->transform()->position()));
     }
     // The centre of a UI element, in screen pixels.
+    static glm::vec2 UiCentre(const engine::GameObject* go) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const auto* canvas = engine::ui::Canvas::RootOf(go);
+        return canvas->CanvasToScreen(go->GetComponent<engine::ui::RectTransform>()->canvasRect().center());
+    }
     static glm::vec2 ScreenOfUi(const char* name) {
         engine::GameObject* go = engine::GameObject::Find(name);
-        if (!go) return {-1.f, -1.f};
-        const engine::ui::UiRect r = go->GetComponent<engine::ui::RectTransform>()->canvasRect();
-        const auto* canvas = engine::ui::Canvas::RootOf(go);
-        return canvas->CanvasToScreen({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        return go ? UiCentre(go) : glm::vec2(-1.f);
+    }
+    // Left button down at `from`, carried over a few frames, up at `to`.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        MoveTo(from);
+        Button(from, true);
+        for (int i = 1; i <= 8; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 8.f), 1);
+        Button(to, false);
     }
     void ClickUi(const char* name) {
         const glm::vec2 p = ScreenOfUi(name);
@@ -100,15 +113,6 @@ struct PixelProbe {
     std::vector<glm::vec2> points;
     std::vector<engine::Image> squares;
 };
-
-// A cabin behind the head, which the train's pop-up adds on the desktop.
-void AddCabinBehindHead(Train& t) {
-    TrainPart* head = t.Parts[0];
-    TrackObject* track = head->StartTrack;
-    const int back = head->StartForward ? track->StartPort : track->EndPort;
-    TrackObject* behind = Land::Inst->GetBlock(track->GetNeighbourCoordsFromPort(back))->GetTrack();
-    t.ChangePartNumberWithTracks(1, {behind}, Port::GetOpposite(back));
-}
 
 // Pixels of the square that changed clearly between two reads.
 int Changed(const engine::Image& a, const engine::Image& b) {
@@ -202,17 +206,32 @@ TEST(EditorPlayWindow, BuildARingLevelWithTheMouseAndSolveItWithSpace) {
         w.Frames(2);
         w.Click(EditorWindow::ScreenOf(ring[11]));
         ASSERT_EQ(Land::Inst->TrainList.size(), 1u);
+        // The placed train's pop-up gives it a car.
+        for (int i = 0; i < 120 && EditorWindow::EditorState() != "Context"; ++i) w.Frames(1);
+        ASSERT_EQ(EditorWindow::EditorState(), "Context");
+        w.ClickUi("Train1");
+        ASSERT_EQ(Land::Inst->TrainList[0]->Parts.size(), 2u);
         w.Click(EditorWindow::ScreenOf({0, 0}), SDL_BUTTON_RIGHT);
-        AddCabinBehindHead(*Land::Inst->TrainList[0]);
+        EXPECT_EQ(EditorWindow::EditorState(), "Idle");
         w.Frames(4);
         EXPECT_GE(Changed(probe.squares[1], tracked[1]), 12) << "train drawn over its track";
 
-        // The goal list in code: one polished pyramid.
-        ToyCodeStack& goal = GoalManager::GetStack(0);
-        goal.Clear();
-        goal.Add(ToySourceType::Pyramid).Polished = true;
-        GoalManager::TargetNumber[0] = 1;
-        GoalManager::UpdateAllGoal();
+        // The goal, one polished pyramid, made in the toy maker from the goal's plain one.
+        w.Click(EditorWindow::UiCentre(ToyGoalListUi::_inst->goalPanels[0]->gameObject()));
+        ASSERT_TRUE(engine::Views::IsVisible("General", ToyMakerManager::kViewName));
+        ToyCode polished(ToySourceType::Pyramid);
+        polished.Polished = true;
+        engine::GameObject* entry =
+            ToyMakerManager::_inst->_toyImageDict.at(polished.GetPoolId())->gameObject();
+        for (int page = 1; page <= 8 && !entry->activeInHierarchy(); ++page)
+            if (engine::GameObject* p = engine::GameObject::Find("Page " + std::to_string(page)))
+                w.Click(EditorWindow::UiCentre(p));
+        ASSERT_TRUE(entry->activeInHierarchy());
+        w.Drag(EditorWindow::UiCentre(entry),
+               EditorWindow::UiCentre(ToyMakerManager::_inst->dropArea->gameObject()));
+        w.ClickUi("Confirm");
+        ASSERT_EQ(GoalManager::GetStack(0).Count(), 1);
+        EXPECT_TRUE(GoalManager::GetStack(0).GetCode(0).Polished);
 
         w.Key(SDLK_SPACE);
         EXPECT_TRUE(AutomatonSystem::IsRunning());
