@@ -458,12 +458,14 @@ void NCM::Title_HideEditorRecommendation() {
 void NCM::Title_ShowSettingPanel() {
     LogCommand("Title_ShowSettingPanel");
     ModalOverlay::EnableBlocking();
+    ModalOverlay::Hold(kSettingPanel);
     Views::Show(kGeneral, kSettingPanel);
 }
 
 void NCM::Title_HideSettingPanel() {
     LogCommand("Title_HideSettingPanel");
     ModalOverlay::DisableBlocking();
+    ModalOverlay::Release(kSettingPanel);
     Views::Hide(kGeneral, kSettingPanel);
     SystemTool::SaveSettings();
 }
