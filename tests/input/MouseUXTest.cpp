@@ -10,6 +10,7 @@
 #include "input/ControlManager.h"
 #include "input/MouseCameraController.h"
 #include "input/MouseCursorManager.h"
+#include "ui/ConnerToolBar.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/objects/TrackObject.h"
 
@@ -122,7 +123,7 @@ TEST_F(MouseTest, SpaceStartsAndStopsTheRunWhereverThePointerIs) {
     EXPECT_TRUE(AutomatonSystem::IsStopped());
 }
 
-TEST_F(MouseTest, VirtualCursorMovesOnRealTimeAtAnyRunSpeed) {
+TEST_F(MouseTest, VirtualCursorAndCornerLockRunOnRealTimeAtAnyRunSpeed) {
     ControlManager::UsingButtonControl = true;
     engine::Time::timeScale = 10.f;
     auto* cursor = InputControl::BaseInputMouseModle::Inst();
@@ -133,6 +134,15 @@ TEST_F(MouseTest, VirtualCursorMovesOnRealTimeAtAnyRunSpeed) {
     Frames(1);
     EXPECT_NEAR(cursor->_cursor_x - x0, 0.5f * ControlManager::CursorSpeed, 12.f);
     ControlManager::UsingButtonControl = false;
+
+    // The corner switch's lock lasts a tenth of a real second at a slow run speed too.
+    engine::Time::timeScale = 0.1f;
+    ConnerToolBar* corner = ConnerToolBar::Inst;
+    ASSERT_NE(corner, nullptr);
+    corner->OnEditModeButton();
+    EXPECT_TRUE(corner->_modeSwitchLock);
+    Frames(9);  // 0.15 s real, 0.015 s of game time
+    EXPECT_FALSE(corner->_modeSwitchLock);
     engine::Time::timeScale = 1.f;
 }
 
