@@ -23,6 +23,7 @@
 #include "input/ControlManager.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
+#include "input/MouseUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -52,7 +53,9 @@
 #include "ui/LevelFinishPanel.h"
 #include "ui/LevelInfoText.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/MainToolPanel.h"
 #include "ui/ModalOverlay.h"
+#include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/StoryBookManager.h"
@@ -109,6 +112,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
     CreditManager::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
+    MouseUX::RegisterCommands();
     CameraControler::RegisterLayers();
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetTitleSceneName(),
@@ -191,6 +195,8 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     LevelFinishPanel::Build(muteRoot);
     StoryLevelInfoPanel::Build(muteRoot);
     LevelInfoText::Build(muteRoot);
+    MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
+    NumLimitPanel::Build(muteRoot);
     ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ToyGoalListUi::Build(muteRoot);
@@ -212,6 +218,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<GameSceneManager>();
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
+    if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
 }
 
 EditorUIType SceneBuilders::UiTypeForBuild() {
