@@ -161,8 +161,33 @@ TEST_F(StorageTest, NoSettingsFileGivesTheDesktopDefaults) {
     EXPECT_FALSE(s.muteMusic);
     EXPECT_FALSE(s.muteSfx);
     EXPECT_EQ(s.quality, 3);
-    EXPECT_EQ(s.Language, engine::Localization::CurrentLanguage());
     EXPECT_EQ(s.framerate, 0);
+}
+
+TEST_F(StorageTest, FirstStartTakesTheLanguageOfTheSystemLocale) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    const Case cases[] = {{"zh_CN.UTF-8", "zh"}, {"zh_TW", "zh"}, {"en_GB.UTF-8", "en"},
+                          {"fr_FR.UTF-8", "en"}, {"C", "en"},     {"", "en"}};
+    const char* old = std::getenv("LC_ALL");
+    const std::string saved = old ? old : "";
+    const char* oldLang = std::getenv("LANG");
+    const std::string savedLang = oldLang ? oldLang : "";
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.locale, 1);
+        if (!*c.locale) unsetenv("LC_ALL");
+        if (!*c.locale) setenv("LANG", "", 1);
+        SystemTool::LoadSettings();
+        EXPECT_EQ(storage->CurrentSettings.Language, c.language) << c.locale;
+    }
+    if (old) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    if (oldLang) setenv("LANG", savedLang.c_str(), 1);
 }
 
 TEST_F(StorageTest, SavedSettingsComeBackEncryptedWithASideFileAndAtLeast640x360) {
