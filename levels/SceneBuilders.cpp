@@ -38,6 +38,7 @@
 #include "levels/StoryDataManager.h"
 #include "levels/SystemTool.h"
 #include "levels/TitleScene.h"
+#include "online/OnlineScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
@@ -115,7 +116,9 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
     // The root of the title's panels.
-    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    OnlineScene::BuildTitle(canvas);
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
@@ -162,6 +165,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     GoalFinishPanel::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
+    OnlineScene::BuildGame(ui);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

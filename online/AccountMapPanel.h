@@ -1,19 +1,13 @@
-// The "Cloud Map Manage Panel" view. Stand-in: shows and hides the registered view; the panel comes with the
-// online services.
+// The "Cloud Map Manage Panel" view. Stand-in: shows and hides the registered view.
 #pragma once
 
-#include "engine/ui/Views.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class AccountMapPanel {
+class AccountMapPanel : public GeneralViewPanel<AccountMapPanel> {
   public:
     static constexpr const char* kViewName = "Cloud Map Manage Panel";
-
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
 };
 
 }  // namespace TamselPuzzle

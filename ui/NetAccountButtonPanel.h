@@ -10,6 +10,9 @@ namespace TamselPuzzle {
 class NetAccountButtonPanel {
   public:
     static constexpr const char* kLoginPanel = "Network Login Panel";
+    // The login keeper asks for these when the login changes; the stand-in has no buttons to refresh.
+    static void UpdateAccountButtons() {}
+    static void UpdateLoginName() {}
     static void OnLoginButton() {
         ModalOverlay::EnableBlocking();
         engine::Views::Show("General", kLoginPanel, false);

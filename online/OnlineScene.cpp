@@ -1,0 +1,27 @@
+// The online screens of the two scenes.
+#include "online/OnlineScene.h"
+
+#include "online/AccountManagePanel.h"
+#include "online/ChangeNicknamePanel.h"
+#include "online/NetworkLoginPanel.h"
+#include "online/NetworkManager.h"
+#include "online/NetworkMessagePanel.h"
+#include "online/RegisterOkPanel.h"
+
+namespace TamselPuzzle {
+
+void OnlineScene::BuildTitle(engine::GameObject* canvas) {
+    engine::GameObject::Create("Network Manager")->AddComponent<NetworkManager>();
+    AccountManagePanel::Build(canvas);
+    ChangeNicknamePanel::Build(canvas);
+    NetworkLoginPanel::Build(canvas);
+    RegisterOkPanel::Build(canvas);
+    NetworkMessagePanel::Build(canvas);
+}
+
+void OnlineScene::BuildGame(engine::GameObject* canvas) {
+    engine::GameObject::Create("Network Manager")->AddComponent<NetworkManager>();
+    NetworkMessagePanel::Build(canvas);
+}
+
+}  // namespace TamselPuzzle
