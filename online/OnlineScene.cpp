@@ -2,7 +2,12 @@
 #include "online/OnlineScene.h"
 
 #include "online/AccountManagePanel.h"
+#include "online/AccountMapPanel.h"
+#include "online/AuthorDetailPanel.h"
 #include "online/ChangeNicknamePanel.h"
+#include "online/CloudFinishPanel.h"
+#include "online/CloudMainMenu.h"
+#include "online/CloudMapManager.h"
 #include "online/NetworkLoginPanel.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkMessagePanel.h"
@@ -12,7 +17,10 @@ namespace TamselPuzzle {
 
 void OnlineScene::BuildTitle(engine::GameObject* canvas) {
     engine::GameObject::Create("Network Manager")->AddComponent<NetworkManager>();
+    CloudMapManager::Build(canvas);
     AccountManagePanel::Build(canvas);
+    AccountMapPanel::Build(canvas);
+    AuthorDetailPanel::Build(canvas);
     ChangeNicknamePanel::Build(canvas);
     NetworkLoginPanel::Build(canvas);
     RegisterOkPanel::Build(canvas);
@@ -21,6 +29,8 @@ void OnlineScene::BuildTitle(engine::GameObject* canvas) {
 
 void OnlineScene::BuildGame(engine::GameObject* canvas) {
     engine::GameObject::Create("Network Manager")->AddComponent<NetworkManager>();
+    CloudMainMenu::Build(canvas);
+    CloudFinishPanel::Build(canvas);
     NetworkMessagePanel::Build(canvas);
 }
 

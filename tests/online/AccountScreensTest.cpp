@@ -68,20 +68,12 @@ class AccountScreens : public ServiceTest {
   protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        SceneViews::RegisterAll();
         engine::Localization::SetLanguage("en");
-        Title();
+        OnlineScreens(true);
     }
     void TearDown() override {
         engine::Localization::Reset();
         ServiceTest::TearDown();
-    }
-    // The title's online screens; the login keeper's first frame runs.
-    void Title() {
-        auto* canvas = engine::GameObject::Create("Canvas");
-        canvas->AddComponent<engine::ui::Canvas>();
-        OnlineScene::BuildTitle(canvas);
-        Frames(2);
     }
     static NetworkLoginPanel& Login() { return *NetworkLoginPanel::_inst; }
     void Click(engine::ui::Button* button) {

@@ -13,6 +13,8 @@
 #include "engine/data/DataTestSupport.h"
 #include "engine/data/Paths.h"
 #include "engine/data/Prefs.h"
+#include "engine/io/Image.h"
+#include "engine/ui/Canvas.h"
 #include "levels/save/GameSaveData.h"
 #include "levels/save/SaveFormat.h"
 #include "online/AccountPasswordForm.h"
@@ -21,9 +23,11 @@
 #include "online/MapSearchForm.h"
 #include "online/MapUploadForm.h"
 #include "online/NetworkManager.h"
+#include "online/OnlineScene.h"
 #include "online/RequestManager.h"
 #include "online/ServiceConfig.h"
 #include "online/TamselGame.h"
+#include "ui/SceneViews.h"
 
 namespace TamselPuzzle {
 
@@ -79,6 +83,19 @@ class ServiceTest : public EngineTest {
         return out;
     }
 
+    // A canvas holding the online screens of the title (or the game) scene, their first frames run.
+    void OnlineScreens(bool title) {
+        SceneViews::RegisterAll();
+        auto* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::ui::Canvas>();
+        if (title) {
+            OnlineScene::BuildTitle(canvas);
+        } else {
+            OnlineScene::BuildGame(canvas);
+        }
+        Frames(2);
+    }
+
     // Registers an account and logs it in through the account module.
     void RegisterAndLogin(const std::string& account, const std::string& password = "password1",
                           const std::string& nick = "");
@@ -118,7 +135,7 @@ inline engine::Bytes ServiceTest::MapBytes(const std::string& title) {
 }
 
 inline std::string ServiceTest::Upload(const std::string& title, int difficult, const std::string& desc) {
-    const engine::Bytes png = {0x89, 'P', 'N', 'G'};
+    const engine::Bytes png = engine::Image(16, 9).EncodePng().value_or(engine::Bytes{});
     auto up = Call<SuccessResponse>([&](auto ok, auto fail) {
         NetworkManager::ServiceModule.UploadMapFile(MapBytes(title), png,
                                                     MapUploadForm(difficult, title, desc), ok, fail);
