@@ -1,6 +1,7 @@
 // The title and game scene builders.
 #include "levels/SceneBuilders.h"
 
+#include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "editor/LayerManager.h"
 #include "editor/ObjectHighlightManager.h"
@@ -49,6 +50,7 @@
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/ToyGoalListUi.h"
+#include "ui/ToyMakerManager.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -163,8 +165,10 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
-    ui->AddComponent<ToyGoalListUi>();
+    ToyGoalListUi::Build(muteRoot);
+    ToyMakerManager::Build(ui);
     OnlineScene::BuildGame(ui);
 
     auto* flow = engine::GameObject::Create("Game Scene");
