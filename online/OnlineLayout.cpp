@@ -67,7 +67,8 @@ engine::ui::InputField* OnlineLayout::Field(engine::GameObject* parent, const st
         field->textComponent = text;
         return field;
     }
-    // A password shows one dot per character; the field's own text object stays hidden.
+    // A password shows one star per character (a glyph every font atlas has); the field's own text
+    // object stays hidden.
     engine::ui::Text* hidden = PanelLayout::Label(go, "Secret", "", {0.f, 0.5f}, {0.f, 0.f}, {1.f, 1.f});
     hidden->gameObject()->SetActive(false);
     field->textComponent = hidden;
@@ -76,9 +77,7 @@ engine::ui::InputField* OnlineLayout::Field(engine::GameObject* parent, const st
         if (!shown) return;
         std::size_t chars = 0;
         for (unsigned char c : value) chars += (c & 0xC0) != 0x80;
-        std::string dots;
-        for (std::size_t i = 0; i < chars; ++i) dots += "\xE2\x80\xA2";
-        shown->text = dots;
+        shown->text = std::string(chars, '*');
     });
     return field;
 }

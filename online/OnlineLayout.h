@@ -1,5 +1,5 @@
 // The small layout vocabulary of the account and cloud screens: dialog frames, term labels, buttons
-// with a handler, and text fields (a secret field shows dots).
+// with a handler, and text fields (a secret field shows stars).
 #pragma once
 
 #include <functional>
