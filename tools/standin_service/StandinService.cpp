@@ -214,6 +214,9 @@ StandinService::StandinService(Options options)
         CREATE TABLE IF NOT EXISTS reports (seq INTEGER PRIMARY KEY AUTOINCREMENT, mapId TEXT,
             reportUid TEXT, reason TEXT);
     )");
+    // Every request of the game comes on a connection of its own: closing after the answer lets Stop
+    // return at once.
+    server_->set_keep_alive_max_count(1);
     Routes();
 }
 
