@@ -14,8 +14,10 @@
 #include "online/CloudMainMenu.h"
 #include "online/CloudMapManager.h"
 #include "online/CloudMapThumb.h"
+#include "online/FreePlayCloudSide.h"
 #include "online/NetworkMessagePanel.h"
 #include "online/OnlineScene.h"
+#include "ui/PanelLayout.h"
 #include "ui/SceneViews.h"
 
 namespace TamselPuzzle {
@@ -134,6 +136,51 @@ TEST_F(CloudBrowser, ThumbnailFetchesStopWhenTheirPageGoesAway) {
     Frames(5);
     EXPECT_TRUE(CloudMapManager::_screenshotCache.empty());
     EXPECT_EQ(engine::Http::Pending(), 0u);
+}
+
+TEST_F(CloudBrowser, FreePlayCloudAndBookmarkTabsPageAndSort) {
+    RegisterAndLogin("maker05", "password1", "Prolific");
+    std::vector<std::string> ids;
+    for (int i = 0; i < 17; ++i) ids.push_back(Upload("Map " + std::to_string(i)));
+    auto* canvas = engine::GameObject::Find("Canvas");
+    auto* area =
+        PanelLayout::Element(canvas, "Cloud Area", {0.f, 1.f}, {0.f, 0.f}, {1000.f, 700.f})->gameObject();
+    auto* holder =
+        PanelLayout::Element(canvas, "Cloud Bar", {0.f, 0.f}, {0.f, 0.f}, {600.f, 60.f})->gameObject();
+    auto settled = [](std::size_t n) {
+        return [n] {
+            return CloudMapManager::Inst->_thumbListById.size() == n && !NetworkMessagePanel::Waiting;
+        };
+    };
+
+    FreePlayCloudSide::Open("cloud", area, holder);
+    EXPECT_EQ(FreePlayCloudSide::_cloudMapSortOrder, MapSearchSortOrder::Trend);
+    ASSERT_TRUE(RunUntil(settled(16)));
+    auto* bar = holder->GetComponentInChildren<CloudPageBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->label->text, "1 / 2");
+    bar->Go(1);
+    ASSERT_TRUE(RunUntil(settled(1)));
+    EXPECT_EQ(bar->label->text, "2 / 2");
+    FreePlayCloudSide::OnCloudMapSortChanged(1);  // latest first
+    ASSERT_TRUE(RunUntil(settled(16)));
+    EXPECT_TRUE(CloudMapManager::Inst->_thumbListById.count(ids.back()));
+
+    Thumb(ids[3])->toggle->SetIsOn(true);
+    CloudMapManager::Inst->OnTitleClickBookmark();
+    ASSERT_TRUE(RunUntil([] {
+        return !CloudMapManager::Inst->_itemListById[CloudMapManager::SelectedMapId].mapId.empty() &&
+               CloudMapManager::Inst->_itemListById[CloudMapManager::SelectedMapId].whetherFavorite;
+    }));
+    FreePlayCloudSide::Open("bookmark", area, holder);
+    EXPECT_EQ(FreePlayCloudSide::_cloudMapSortOrder, MapSearchSortOrder::BookmarkTime);
+    ASSERT_TRUE(RunUntil(settled(1)));
+    // Taking the bookmark away in the bookmark tab reloads it without the map.
+    Thumb(ids[3])->toggle->SetIsOn(true);
+    CloudMapManager::Inst->OnTitleClickBookmark();
+    ASSERT_TRUE(RunUntil([] {
+        return CloudMapManager::Inst->_thumbListById.empty() && CloudMapManager::_totalMapCount == 0;
+    }));
 }
 
 TEST_F(CloudBrowser, NotLoggedInAPageRequestAsksForALogin) {

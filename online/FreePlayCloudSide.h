@@ -1,0 +1,40 @@
+// The cloud side of the free play browser: its "cloud" and "bookmark" tabs build the search form for
+// the cloud map browser, page through the results and keep the sort order; a tab hands it its
+// thumbnail area and a holder for its page bar.
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "online/CloudPageBar.h"
+#include "online/MapSearchForm.h"
+
+namespace TamselPuzzle {
+
+class FreePlayCloudSide {
+  public:
+    static inline MapSearchSortOrder _cloudMapSortOrder = MapSearchSortOrder::Latest;
+    // The search text and whether it names an author (else a map).
+    static inline std::string searchText;
+    static inline bool searchByAuthor = false;
+
+    // Opens a tab ("cloud" or "bookmark") at its first page.
+    static void Open(const std::string& tab, engine::GameObject* thumbArea,
+                     engine::GameObject* pageBarHolder);
+    static MapSearchForm CloudForm();
+    static MapSearchForm BookmarkForm();
+    static void OnCloudMapSortChanged(int index);
+    static void OnBookmarkMapSortChanged(int index);
+    static void UpdateBookmarkPage();
+    static bool IsBookmarkTab() { return _tab == "bookmark"; }
+    // Requests page `page` of the open tab.
+    static void LoadPage(int page);
+
+  private:
+    static inline std::string _tab;
+    static inline engine::Ref<engine::GameObject> _area;
+    static inline engine::Ref<CloudPageBar> _bar;
+};
+
+}  // namespace TamselPuzzle
