@@ -43,6 +43,8 @@
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
+#include "platform/SorvanelAgeTipButton.h"
+#include "platform/SorvanelAntiPrivacyButton.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/GoalFinishPanel.h"
@@ -107,7 +109,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
-    engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    auto* sceneLocal = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
     // The title applies the player's settings once they are read.
     AddSceneServices(withAudioDevice, true);
     auto* title = engine::GameObject::Create("Title Scene");
@@ -121,6 +123,9 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
     OnlineScene::BuildTitle(canvas);
+    // Shown by the platform services while the anti-addiction system runs.
+    sceneLocal->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
+    sceneLocal->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
