@@ -134,11 +134,20 @@ void CloudMapManager::_renderCloudMapsPage(engine::GameObject* contentArea, Clou
     if (!contentArea->GetComponent<engine::ui::ToggleGroup>())
         contentArea->AddComponent<engine::ui::ToggleGroup>();
     auto* group = contentArea->GetComponent<engine::ui::ToggleGroup>();
-    const bool small = PlatformManager::IsMobile();
+    // A grid of four columns filling the area, one row per four maps of a full page; phones and
+    // tablets show two columns of larger thumbnails.
+    const int columns = PlatformManager::IsMobile() ? 2 : 4;
+    const int rows = std::max(1, (PerPage() + columns - 1) / columns);
+    glm::vec2 areaSize{1000.f, 760.f};
+    if (auto* art = contentArea->GetComponent<engine::ui::RectTransform>(); art && art->sizeDelta.x > 0.f)
+        areaSize = art->sizeDelta;
+    const glm::vec2 cell{areaSize.x / static_cast<float>(columns),
+                         std::max(120.f, areaSize.y / static_cast<float>(std::min(rows, 4)))};
     int index = 0;
     for (const MapItemData& item : *_downloadedMapItemList) {
         if (_itemListById.count(item.mapId)) continue;  // ids are unique within one page
-        CloudMapThumb* thumb = CloudMapThumb::Create(contentArea, "Cloud Thumb " + item.mapId, small);
+        CloudMapThumb* thumb =
+            CloudMapThumb::Create(contentArea, "Cloud Thumb " + item.mapId, cell - glm::vec2{10.f, 10.f});
         if (!thumb) continue;
         thumb->type = thumbType;
         thumb->toggle->SetGroup(group);

@@ -21,18 +21,17 @@ std::string CloudMapThumb::RegisterPicture(const engine::Bytes& bytes) {
     return name;
 }
 
-CloudMapThumb* CloudMapThumb::Create(engine::GameObject* area, const std::string& name, bool smallScreen) {
-    const glm::vec2 size = smallScreen ? glm::vec2{300.f, 220.f} : glm::vec2{240.f, 180.f};
+CloudMapThumb* CloudMapThumb::Create(engine::GameObject* area, const std::string& name, glm::vec2 size) {
     engine::GameObject* go = PanelLayout::Element(area, name, {0.f, 1.f}, {0.f, 0.f}, size)->gameObject();
     go->AddComponent<engine::ui::Image>()->color = {0.2f, 0.21f, 0.25f, 1.f};
     auto* thumb = go->AddComponent<CloudMapThumb>();
     thumb->toggle = go->AddComponent<engine::ui::Toggle>();
     auto* picture =
-        PanelLayout::Element(go, "Picture", {0.5f, 1.f}, {0.f, -6.f}, {size.x - 12.f, size.y - 70.f})
+        PanelLayout::Element(go, "Picture", {0.5f, 1.f}, {0.f, -6.f}, {size.x - 12.f, size.y - 64.f})
             ->gameObject();
     thumb->mapImage = picture->AddComponent<engine::ui::Image>();
     thumb->mapLabel =
-        OnlineLayout::Term(go, "Title", "", {0.5f, 0.f}, {0.f, 34.f}, {size.x - 12.f, 28.f}, 20.f);
+        OnlineLayout::Term(go, "Title", "", {0.5f, 0.f}, {0.f, 30.f}, {size.x - 12.f, 26.f}, 18.f);
     thumb->textNickname =
         OnlineLayout::Term(go, "Author", "", {0.f, 0.f}, {6.f, 4.f}, {size.x / 2.f, 26.f}, 16.f);
     thumb->textNickname->alignment = engine::ui::TextAnchor::MiddleLeft;

@@ -28,7 +28,7 @@ class CloudMapThumb : public engine::Component {
     std::string _mapName;
     bool _isSave = false;
 
-    static CloudMapThumb* Create(engine::GameObject* area, const std::string& name, bool smallScreen);
+    static CloudMapThumb* Create(engine::GameObject* area, const std::string& name, glm::vec2 size);
     void Start() override;
     void SetInfo(const MapItemData& data);
     // Shows the picture of that asset name; empty: the default level thumbnail.

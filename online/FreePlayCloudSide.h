@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "online/CloudMapButtonsUI.h"
 #include "online/CloudPageBar.h"
 #include "online/MapSearchForm.h"
 
@@ -19,6 +20,11 @@ class FreePlayCloudSide {
     static inline std::string searchText;
     static inline bool searchByAuthor = false;
 
+    // Joins the free play browser: its online tabs open here, a selected cloud map shows in its info
+    // box, and the author view leads to its cloud tab.
+    static void Join();
+    // The play, save, like, bookmark and report buttons of a tab's content, made once.
+    static CloudMapButtonsUI* ActionButtons(engine::GameObject* content);
     // Opens a tab ("cloud" or "bookmark") at its first page.
     static void Open(const std::string& tab, engine::GameObject* thumbArea,
                      engine::GameObject* pageBarHolder);

@@ -7,6 +7,7 @@
 #include "engine/ui/Views.h"
 #include "online/NetworkManager.h"
 #include "online/OnlineLayout.h"
+#include "online/TermText.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
 
@@ -38,8 +39,8 @@ void NetworkMessagePanel::OnDestroy() {
 
 void NetworkMessagePanel::_show(bool wait, const std::string& title, const std::string& text) {
     Waiting = wait;
-    Title = title;
-    Text = text;
+    Title = TermText::Resolve(title);
+    Text = TermText::Resolve(text);
     engine::Views::Show("General", kViewName, false);
     NetworkMessagePanel* p = _inst;
     if (!p) return;

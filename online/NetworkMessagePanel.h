@@ -31,7 +31,7 @@ class NetworkMessagePanel : public engine::Component {
     static void ShowErrorCode(const std::string& code, const std::string& response_message);
     static void Hide();
 
-    // What the panel shows now (terms as given), also without a panel in the scene.
+    // What the panel shows now (terms translated), also without a panel in the scene.
     static inline bool Waiting = false;
     static inline std::string Title;
     static inline std::string Text;

@@ -8,6 +8,7 @@
 #include "online/CloudFinishPanel.h"
 #include "online/CloudMainMenu.h"
 #include "online/CloudMapManager.h"
+#include "online/FreePlayCloudSide.h"
 #include "online/NetworkLoginPanel.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkMessagePanel.h"
@@ -18,6 +19,7 @@ namespace TamselPuzzle {
 void OnlineScene::BuildTitle(engine::GameObject* canvas) {
     engine::GameObject::Create("Network Manager")->AddComponent<NetworkManager>();
     CloudMapManager::Build(canvas);
+    FreePlayCloudSide::Join();
     AccountManagePanel::Build(canvas);
     AccountMapPanel::Build(canvas);
     AuthorDetailPanel::Build(canvas);

@@ -49,7 +49,7 @@ class SceneTest : public EngineTest {
         CloudMapManager::LoadedMapData.reset();
         TitleScene::_firstEnterCheckLoginFlag = true;
         TamselGame::user.CurrentUserInfo.reset();
-        ModalOverlay::Blocking = false;
+        ModalOverlay::Reset();
         StoryBookManager::State = StoryBookState::Closed;
         EditorCore::TestMode = false;
         SceneBuilders::RegisterAll(false);

@@ -124,7 +124,7 @@ TEST_F(AccountScreens, LoginButtonFollowsTheNameRuleAndAnEmptyPasswordIsRefused)
     TypeLogin("abcdef", "");
     EXPECT_TRUE(Login().accountLoginUI->loginButton->interactable);
     Click(Login().accountLoginUI->loginButton.Get());
-    EXPECT_EQ(NetworkMessagePanel::Text, "MSG/please_input_password");
+    EXPECT_EQ(NetworkMessagePanel::Text, TermText::Resolve("MSG/please_input_password"));
     EXPECT_EQ(service.CountRows("tokens"), 0);
 }
 
@@ -162,7 +162,7 @@ TEST_F(AccountScreens, FailuresShowTheTextOfThePlayersLanguage) {
     TypeLogin("player8", "password8");
     Click(Login().accountLoginUI->loginButton.Get());
     ASSERT_TRUE(WaitMessage());
-    EXPECT_EQ(NetworkMessagePanel::Text, "MSG/login_failed");
+    EXPECT_EQ(NetworkMessagePanel::Text, TermText::Resolve("MSG/login_failed"));
 }
 
 TEST_F(AccountScreens, ExpiredLoginShowsTheTableTextOr720WhenTheSceneDropsIt) {
@@ -174,7 +174,7 @@ TEST_F(AccountScreens, ExpiredLoginShowsTheTableTextOr720WhenTheSceneDropsIt) {
     NetworkMessagePanel::ShowErrorCode("720", "token expired");
     EXPECT_EQ(NetworkMessagePanel::Text, "未知返回代码 720");
     NetworkMessagePanel::ShowErrorCode("", "Couldn't connect to server");
-    EXPECT_EQ(NetworkMessagePanel::Text, NetworkMessagePanel::kNoAnswerTerm);
+    EXPECT_EQ(NetworkMessagePanel::Text, TermText::Resolve(NetworkMessagePanel::kNoAnswerTerm));
 }
 
 TEST_F(AccountScreens, StatisticsThatCannotBeFetchedUndoTheLogin) {
@@ -186,7 +186,7 @@ TEST_F(AccountScreens, StatisticsThatCannotBeFetchedUndoTheLogin) {
     service.AddFault(f);
     TypeLogin("player7", "password7");
     Click(Login().accountLoginUI->loginButton.Get());
-    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Text == "MSG/cannot_acquire_account_info"; }));
+    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Text == TermText::Resolve("MSG/cannot_acquire_account_info"); }));
     EXPECT_FALSE(NetworkManager::IsLogin());
     EXPECT_TRUE(UserModule::Token().empty());
 }
@@ -226,7 +226,7 @@ TEST_F(AccountScreens, RegisterByNameConfirmsThenLogsInAndRenames) {
     dialog->nicknameInput->inputNickname->SetText("Renamed");
     Frames(1);
     Click(dialog->confirmButton.Get());
-    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Text == "MSG/nickname_changed"; }));
+    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Text == TermText::Resolve("MSG/nickname_changed"); }));
     EXPECT_EQ(AccountManagePanel::_inst->accountName->text, "Renamed");
     EXPECT_EQ(TamselGame::user.CurrentUserInfo->nickName, "Renamed");
 

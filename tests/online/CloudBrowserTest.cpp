@@ -16,6 +16,7 @@
 #include "online/CloudMapThumb.h"
 #include "online/FreePlayCloudSide.h"
 #include "online/NetworkMessagePanel.h"
+#include "online/TermText.h"
 #include "online/OnlineScene.h"
 #include "ui/PanelLayout.h"
 #include "ui/SceneViews.h"
@@ -84,7 +85,7 @@ TEST_F(CloudBrowser, OwnMapsPageWithThumbnailsSelectLikeBookmarkAndReport) {
     CloudMapManager::Inst->reportReason->SetText("looks copied");
     CloudMapManager::Inst->OnTitleClickConfirmReport();
     EXPECT_FALSE(engine::Views::IsVisible("General", CloudMapManager::kReportView));
-    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Title == "MSG/operation_successful"; }));
+    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Title == TermText::Resolve("MSG/operation_successful"); }));
     EXPECT_EQ(service.LastReportReason(), "looks copied");
 
     // Renaming and removing an own map reload the list.
@@ -186,7 +187,7 @@ TEST_F(CloudBrowser, FreePlayCloudAndBookmarkTabsPageAndSort) {
 TEST_F(CloudBrowser, NotLoggedInAPageRequestAsksForALogin) {
     AccountMapPanel::ShowView(false);
     Frames(1);
-    EXPECT_EQ(NetworkMessagePanel::Text, "MSG/please_log_in");
+    EXPECT_EQ(NetworkMessagePanel::Text, TermText::Resolve("MSG/please_log_in"));
 }
 
 class CloudLevelPanels : public ServiceTest {
