@@ -1,5 +1,5 @@
-// Logging in and browsing cloud maps in the real window, against the stand-in service on a free
-// loopback port, by clicks and typed text pushed into SDL's queue. Skipped when there is no display.
+// Logging in, browsing, selecting and liking cloud maps in the real window, against the stand-in service on a
+// free loopback port, by clicks and typed text pushed into SDL's queue. Skipped when there is no display.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,8 +34,11 @@
 #include "online/NetworkMessagePanel.h"
 #include "online/ServiceConfig.h"
 #include "online/UserModule.h"
+#include "ui/FreePlayPanel.h"
+#include "ui/MapInfoPanel.h"
 #include "ui/ModalOverlay.h"
 #include "ui/NetAccountButtonPanel.h"
+#include "ui/TitleMainMenu.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -139,7 +142,7 @@ TEST_F(OnlineWindow, LogInByClicksAndBrowseTheCloudMaps) {
     Seed();
     ASSERT_FALSE(NetworkManager::IsLogin());
 
-    NetAccountButtonPanel::OnLoginButton();
+    Click(Under(NetAccountButtonPanel::kViewName, "Login"));
     ASSERT_TRUE(RunUntil([] { return NetworkLoginPanel::IsVisible(); }));
     Frames(2);
     Click(Under(NetworkLoginPanel::kViewName, "Account Field"));
@@ -151,16 +154,31 @@ TEST_F(OnlineWindow, LogInByClicksAndBrowseTheCloudMaps) {
     ASSERT_TRUE(RunUntil([] { return NetworkManager::CurrentUserInfo.nickName == "Windy"; }));
     EXPECT_FALSE(NetworkLoginPanel::IsVisible());
 
-    AccountManagePanel::ShowView(false);
-    Frames(2);
-    Click(Under(AccountManagePanel::kViewName, "Manage Maps"));
+    // The free play browser opens on its cloud tab once logged in.
+    Click(Under(TitleMainMenu::kViewName, "Free Play"));
     ASSERT_TRUE(RunUntil([] {
         return CloudMapManager::Inst && CloudMapManager::Inst->_thumbListById.size() == 1 &&
                CloudMapManager::Inst->PendingThumbnails() == 0;
     }));
     const std::string id = CloudMapManager::Inst->_thumbListById.begin()->first;
-    Click(Under(AccountMapPanel::kViewName, "Cloud Thumb " + id));
+    Click(Under(FreePlayPanel::kViewName, "Cloud Thumb " + id));
     EXPECT_EQ(CloudMapManager::SelectedMapId, id);
+    EXPECT_EQ(FreePlayPanel::Inst->mapInfoPanel->titleField->text, "Window map");
+    Click(Under("Cloud Content", "Like"));
+    ASSERT_TRUE(RunUntil([&] { return CloudMapManager::Inst->_itemListById[id].whetherStar; }));
+    EXPECT_FALSE(CloudMapManager::Inst->titleButtons->likeButton->interactable);
+    Click(Under(FreePlayPanel::kViewName, "Close"));
+    Frames(5);
+
+    // The account button leads to the player's own maps.
+    Click(Under(NetAccountButtonPanel::kViewName, "Account"));
+    ASSERT_TRUE(RunUntil([] { return AccountManagePanel::IsVisible(); }));
+    Click(Under(AccountManagePanel::kViewName, "Manage Maps"));
+    ASSERT_TRUE(RunUntil([&] {
+        return AccountMapPanel::IsVisible() && CloudMapManager::Inst->_thumbListById.size() == 1 &&
+               CloudMapManager::Inst->PendingThumbnails() == 0 && !NetworkMessagePanel::Waiting;
+    }));
+    Click(Under(AccountMapPanel::kViewName, "Cloud Thumb " + id));
     EXPECT_EQ(AccountMapPanel::Inst->titleInput->text(), "Window map");
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0) << log.Errors();
 }
