@@ -41,6 +41,7 @@
 #include "levels/SystemTool.h"
 #include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
+#include "online/OnlineScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
@@ -143,6 +144,7 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<UiToStateGraphRelay>();
     // The story book over the title's menus.
     if (StoryDataManager::Inst) StoryBookLayout::Build(canvas, StoryDataManager::Inst->storyData);
+    OnlineScene::BuildTitle(canvas);
     // Shown by the platform services while the anti-addiction system runs.
     local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
     local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
@@ -202,6 +204,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     ToyGoalListUi::Build(muteRoot);
     ToyMakerManager::Build(ui);
     GameMenus::Build(ui, muteRoot);
+    OnlineScene::BuildGame(ui);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

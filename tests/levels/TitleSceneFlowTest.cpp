@@ -142,13 +142,13 @@ TEST_F(TitleSceneFlowTest, LoginPromptOnlyAtTheFirstEntryWhenTheBuildAsksAndNobo
         SCOPED_TRACE(c.name);
         TitleScene::_firstEnterCheckLoginFlag = true;
         PlatformManager::Inst->build.askForLoginOnStart = c.ask;
-        NetworkManager::LoggedIn = c.loggedIn;
+        TamselGame::user.CurrentUserInfo = (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
         DZView::Hide(DZView::NetworkLogin_Panel);
         TitleScene::CheckLogin();
         EXPECT_EQ(DZView::IsVisible(DZView::NetworkLogin_Panel), c.prompts);
         EXPECT_EQ(TitleScene::_firstEnterCheckLoginFlag, c.flagAfter);
         // Later entries never prompt, even after a logout.
-        NetworkManager::LoggedIn = false;
+        TamselGame::user.CurrentUserInfo.reset();
         DZView::Hide(DZView::NetworkLogin_Panel);
         if (c.ask) {
             TitleScene::CheckLogin();
