@@ -165,6 +165,12 @@ glm::vec3 Transform::localEulerAngles() const {
     return ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    // Pooled pieces are reset to no turn on every spawn: no trigonometry for that.
+    if (degrees == glm::vec3(0.f)) {
+        localRotation_ = glm::quat(1.f, 0.f, 0.f, 0.f);
+        _markDirty();
+        return;
+    }
     SetLocalRotation(Euler(degrees));
 }
 
