@@ -16,6 +16,8 @@ struct Span {
 void Spline::SetPoints(std::vector<glm::vec3> localPoints) {
     points_ = std::move(localPoints);
     tableDirty_ = true;
+    static std::uint64_t lastRevision = 0;
+    pointsRevision_ = ++lastRevision;
 }
 
 const glm::mat4& Spline::_toWorld() const {

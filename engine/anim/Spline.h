@@ -37,6 +37,9 @@ class Spline : public Component {
     float ParameterAtFraction(float fraction) const;
     // Position and tangent at t in world space, sharing the span lookup and the owner's matrix.
     void EvaluatePose(float t, glm::vec3& position, glm::vec3& tangent) const;
+    // Changes with every SetPoints, never the same for two point sets of any splines: caches of what the
+    // curve looks like key on it and on the owner's world version.
+    std::uint64_t pointsRevision() const { return pointsRevision_; }
 
   private:
     static constexpr int kSamplesPerSpan = 32;
@@ -46,6 +49,7 @@ class Spline : public Component {
     float _parameterAt(float distance) const;  // the table is current
 
     std::vector<glm::vec3> points_;
+    std::uint64_t pointsRevision_ = 0;
     // Cumulative world length at evenly spaced parameters.
     mutable std::vector<float> table_;
     mutable glm::mat4 tableMatrix_{0.f};

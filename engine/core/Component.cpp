@@ -16,6 +16,14 @@ Transform* Component::transform() const {
     return gameObject_ ? gameObject_->transform() : nullptr;
 }
 
+void Component::Update() {
+    hasUpdate_ = false;
+}
+
+void Component::LateUpdate() {
+    hasLateUpdate_ = false;
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
 }

@@ -41,8 +41,9 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions tell the scene that the type has no such hook, so its walks skip the component.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false).
@@ -68,6 +69,8 @@ class Component : public Object {
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
     int routineCount_ = 0;
 };
 

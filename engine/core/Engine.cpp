@@ -36,9 +36,9 @@ void ResetServices() {
 }
 }  // namespace
 
-void RunGuarded(const char* where, const std::function<void()>& fn) {
+void LogEscapedException(const char* where) {
     try {
-        fn();
+        throw;
     } catch (const std::exception& e) {
         Log::Error(Str("exception in ", where, ": ", e.what()));
     } catch (...) {

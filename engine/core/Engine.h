@@ -96,7 +96,18 @@ class Engine {
     bool inFrame_ = false;
 };
 
+// Logs an exception that escaped game code called by the engine (call inside a catch block).
+void LogEscapedException(const char* where);
+
 // Catches and logs an exception escaping engine-called game code; the frame goes on.
-void RunGuarded(const char* where, const std::function<void()>& fn);
+// A template, so the per-component hooks of every frame go without a std::function each.
+template <typename F>
+void RunGuarded(const char* where, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        LogEscapedException(where);
+    }
+}
 
 }  // namespace engine

@@ -64,10 +64,7 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
         g->scene_ = persistent;
         persistent->_adopt(std::move(owned));
         for (auto& c : g->components_) {
-            auto& list = from->components_;
-            for (auto& entry : list) {
-                if (entry == c.get()) entry = nullptr;
-            }
+            from->_unregisterComponent(c.get());
             persistent->_registerComponent(c.get());
         }
     }
@@ -88,17 +85,19 @@ void GameObject::SetLayerRecursively(int layer) {
     for (Transform* c : transform_.children()) c->gameObject()->SetLayerRecursively(layer);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (!t->gameObject()->activeSelf_) return false;
-    }
-    return true;
+void GameObject::_refreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree's values follow from this one
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_.children()) child->gameObject()->_refreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    _refreshActiveInHierarchy();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) _propagateActive(nowActive);
 }

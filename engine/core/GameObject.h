@@ -50,7 +50,8 @@ class GameObject : public Object {
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Cached: kept up to date by SetActive and by reparenting.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroying() const { return destroying_; }
 
@@ -130,12 +131,15 @@ class GameObject : public Object {
     // Runs Awake/OnEnable or OnDisable for the subtree after an activity change.
     void _propagateActive(bool nowActive);
     void _markDestroying();
+    // Recomputes the cached activity of this object and, where it changed, of its subtree.
+    void _refreshActiveInHierarchy();
 
     std::string name_;
     Scene* scene_;
     Transform transform_{this};
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     int layer_ = 0;
 };

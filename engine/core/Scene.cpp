@@ -39,28 +39,64 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void Scene::RunStartsAndUpdates() {
-    // Components added during this walk are seen from the next frame on.
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            RunGuarded("Start", [&] { c->Start(); });
+void Scene::_registerComponent(Component* c) {
+    components_.push_back(c);
+    if (!c->started_) starting_.push_back(c);
+    if (c->hasUpdate_) updating_.push_back(c);
+    if (c->hasLateUpdate_) lateUpdating_.push_back(c);
+}
+
+void Scene::_unregisterComponent(Component* c) {
+    for (auto* list : {&components_, &starting_, &updating_, &lateUpdating_}) {
+        for (auto& entry : *list) {
+            if (entry == c) entry = nullptr;
         }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) RunGuarded("Update", [&] { c->Update(); });
     }
 }
 
-void Scene::RunLateUpdates() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) RunGuarded("LateUpdate", [&] { c->LateUpdate(); });
+template <typename Drop>
+void Scene::_compact(std::vector<Component*>& list, Drop drop) {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return !c || drop(c); }),
+               list.end());
+}
+
+void Scene::RunStartsAndUpdates() {
+    // Components added during this walk are seen from the next frame on.
+    const size_t starts = starting_.size();
+    bool started = false;
+    for (size_t i = 0; i < starts; ++i) {
+        Component* c = starting_[i];
+        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            started = true;
+            RunGuarded("Start", [&] { c->Start(); });
+        }
     }
+    if (started) _compact(starting_, [](Component* c) { return c->started_; });
+    // Not started means not updated, so what joined the scene during the starts waits as well.
+    const size_t n = updating_.size();
+    bool idle = false;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updating_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) {
+            RunGuarded("Update", [&] { c->Update(); });
+            idle = idle || !c->hasUpdate_;
+        }
+    }
+    if (idle) _compact(updating_, [](Component* c) { return !c->hasUpdate_; });
+}
+
+void Scene::RunLateUpdates() {
+    const size_t n = lateUpdating_.size();
+    bool idle = false;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = lateUpdating_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) {
+            RunGuarded("LateUpdate", [&] { c->LateUpdate(); });
+            idle = idle || !c->hasLateUpdate_;
+        }
+    }
+    if (idle) _compact(lateUpdating_, [](Component* c) { return !c->hasLateUpdate_; });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -95,10 +131,8 @@ bool Scene::FlushDestroyed() {
                 RunGuarded("OnDestroy", [&] { c->OnDestroy(); });
             }
         }
-        for (auto& entry : components_) {
-            if (entry && entry->destroying_) entry = nullptr;
-        }
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (auto* list : {&components_, &starting_, &updating_, &lateUpdating_})
+            _compact(*list, [](Component* c) { return c->destroying_; });
         // Components destroyed on their own, on objects that stay.
         for (auto& o : objects_) {
             if (o->destroying_) continue;

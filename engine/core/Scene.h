@@ -38,11 +38,20 @@ class Scene {
     friend class Component;
     GameObject* _adopt(std::unique_ptr<GameObject> obj);
     std::unique_ptr<GameObject> _release(GameObject* obj);
-    void _registerComponent(Component* c) { components_.push_back(c); }
+    void _registerComponent(Component* c);
+    void _unregisterComponent(Component* c);
+    // Drops the entries that are gone or that the walk found without work to do.
+    template <typename Drop>
+    static void _compact(std::vector<Component*>& list, Drop drop);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // every object of the scene, any depth
     std::vector<Component*> components_;                // walk order: order of adding
+    // The walks, in the same order: components still to start, and those whose type may have an Update or
+    // a LateUpdate (a type without one leaves its list after its first visit).
+    std::vector<Component*> starting_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     bool pendingDestroy_ = false;
 };
 

@@ -80,6 +80,7 @@ void Transform::_detach() {
     auto it = std::find(sib.rbegin(), sib.rend(), this);
     if (it != sib.rend()) sib.erase(std::next(it).base());
     parent_ = nullptr;
+    gameObject_->_refreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -96,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _detach();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    gameObject_->_refreshActiveInHierarchy();
     if (worldPositionStays) {
         glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.f);
         glm::quat parentRot = parent ? parent->rotation() : glm::quat(1, 0, 0, 0);
@@ -163,6 +165,12 @@ glm::vec3 Transform::localEulerAngles() const {
     return ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    // Pooled pieces are reset to no turn on every spawn: no trigonometry for that.
+    if (degrees == glm::vec3(0.f)) {
+        localRotation_ = glm::quat(1.f, 0.f, 0.f, 0.f);
+        _markDirty();
+        return;
+    }
     SetLocalRotation(Euler(degrees));
 }
 

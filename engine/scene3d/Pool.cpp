@@ -46,7 +46,7 @@ GameObject* Pool::Spawn(const std::string& modelId, Transform* parent) {
         if (r && !r->IsDestroying()) obj = r.Get();
     }
     if (obj) {
-        marker = obj->GetComponent<PooledObject>();
+        marker = PooledObject::Of(obj);
         Transform* t = obj->transform();
         t->SetLocalPosition(marker->position_);
         t->SetLocalRotation(marker->rotation_);
@@ -75,7 +75,7 @@ GameObject* Pool::Spawn(const std::string& modelId, Transform* parent) {
 
 bool Pool::Despawn(GameObject* obj) {
     if (!obj || obj->IsDestroying()) return false;
-    auto* marker = obj->GetComponent<PooledObject>();
+    auto* marker = PooledObject::Of(obj);
     if (!marker || marker->poolName_ != name_ || !models_.count(marker->modelId_)) {
         Log::Warning(Str("pool '", name_, "': '", obj->name(), "' is not one of its objects"));
         return false;
@@ -102,7 +102,7 @@ int Pool::SpawnedCount(const std::string& modelId) const {
     int n = 0;
     for (const auto& r : it->second.instances) {
         if (!r || r->IsDestroying()) continue;
-        auto* marker = r->GetComponent<PooledObject>();
+        auto* marker = PooledObject::Of(r.Get());
         if (marker && marker->spawned()) ++n;
     }
     return n;

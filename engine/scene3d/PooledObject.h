@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ class PooledObject : public Component {
     const std::string& poolName() const { return poolName_; }
     const std::string& modelId() const { return modelId_; }
     bool spawned() const { return spawned_; }
+    // The marker of `obj`, or null. The pool adds it after the factory's components, so the search runs from
+    // the back: spawning a map asks for it on every piece.
+    static PooledObject* Of(const GameObject* obj);
 
   private:
     friend class Pool;
@@ -25,5 +29,14 @@ class PooledObject : public Component {
     glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 scale_{1.f};
 };
+
+inline PooledObject* PooledObject::Of(const GameObject* obj) {
+    const auto& comps = obj->components();
+    for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+        if ((*it)->IsDestroying()) continue;
+        if (auto* marker = dynamic_cast<PooledObject*>(it->get())) return marker;
+    }
+    return nullptr;
+}
 
 }  // namespace engine

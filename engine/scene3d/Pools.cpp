@@ -62,7 +62,7 @@ GameObject* Pools::Spawn(const std::string& poolName, const std::string& modelId
 
 void Pools::Despawn(GameObject* obj) {
     if (!obj || obj->IsDestroying()) return;
-    auto* marker = obj->GetComponent<PooledObject>();
+    auto* marker = PooledObject::Of(obj);
     Pool* p = marker ? Find(marker->poolName()) : nullptr;
     if (!p) {
         Log::Warning(Str("'", obj->name(), "' was not spawned from a pool; destroyed"));
@@ -74,7 +74,7 @@ void Pools::Despawn(GameObject* obj) {
 
 bool Pools::IsSpawned(const GameObject* obj) {
     if (!obj || obj->IsDestroying()) return false;
-    auto* marker = obj->GetComponent<PooledObject>();
+    auto* marker = PooledObject::Of(obj);
     return marker && marker->spawned();
 }
 

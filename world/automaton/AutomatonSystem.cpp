@@ -308,15 +308,24 @@ void AutomatonSystem::_placeMovingCars() {
         if (!train->CanGoNextRoute) continue;
         const bool atCentres = train->GetCurrentProgress() < 0.5f;
         const auto& parts = train->Parts;
+        // The poses just written, so the couplings need no matrices of the cars.
+        glm::vec3 pos[2];
+        glm::quat rot[2];
+        bool placed[2] = {false, false};
         for (std::size_t i = 0; i < parts.size(); ++i) {
             TrainPart* part = parts[i];
+            const int cur = static_cast<int>(i & 1), prev = cur ^ 1;
             if (atCentres)
-                part->RunOnTrack(part->CurrTrack, 0.5f + t / 2.f, part->CurrForward);
+                placed[cur] =
+                    part->RunOnTrack(part->CurrTrack, 0.5f + t / 2.f, part->CurrForward, pos[cur], rot[cur]);
             else
-                part->RunOnTrack(part->TargetTrack, t / 2.f, part->TargetForward);
-            if (i > 0 && part->HookTargetObject && parts[i - 1]->TailHookObject)
-                part->HookTargetObject->transform()->SetPosition(
-                    parts[i - 1]->TailHookObject->transform()->position());
+                placed[cur] =
+                    part->RunOnTrack(part->TargetTrack, t / 2.f, part->TargetForward, pos[cur], rot[cur]);
+            if (i == 0) continue;
+            if (placed[cur] && placed[prev])
+                part->CoupleTo(*parts[i - 1], &pos[prev], &rot[prev], &pos[cur], &rot[cur]);
+            else
+                part->CoupleTo(*parts[i - 1]);
         }
     }
 }

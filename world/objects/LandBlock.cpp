@@ -31,6 +31,11 @@ namespace TamselPuzzle {
 
 namespace {
 const glm::vec3 kPieceAngles{90.f, 0.f, 180.f};
+// Every piece of every column gets this turn: worked out once.
+const glm::quat& PieceRotation() {
+    static const glm::quat r = engine::Transform::Euler(kPieceAngles);
+    return r;
+}
 
 void checkGroup(int groupIndex) {
     if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
@@ -88,7 +93,7 @@ void LandBlock::InitOnce() {
 engine::GameObject* LandBlock::_spawnPiece(const std::string& id, engine::GameObject* root, float z) {
     engine::GameObject* piece = WorldModels::Spawn(WorldModels::MainPool, id, root->transform());
     piece->transform()->SetLocalPosition({0.f, 0.f, z});
-    piece->transform()->SetLocalEulerAngles(kPieceAngles);
+    piece->transform()->SetLocalRotation(PieceRotation());
     _setMat(piece);
     return piece;
 }
@@ -254,7 +259,7 @@ void LandBlock::_replaceTopPiece(const std::string& id, float z) {
     // The pool would hand the same kind of piece straight back; keep it in place instead.
     if (top && top->name() == id) {
         top->transform()->SetLocalPosition({0.f, 0.f, z});
-        top->transform()->SetLocalEulerAngles(kPieceAngles);
+        top->transform()->SetLocalRotation(PieceRotation());
         return;
     }
     _despawnPiece(top);

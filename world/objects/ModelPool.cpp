@@ -9,9 +9,10 @@ namespace TamselPuzzle {
 
 engine::GameObject* ModelPool::Spawn(const std::string& pool, const std::string& modelId,
                                      engine::Transform* parent) {
-    if (!engine::Pools::HasModel(pool, modelId))
+    engine::Pool* p = engine::Pools::Find(pool);
+    if (!p || !p->HasModel(modelId))
         throw std::invalid_argument("pool '" + pool + "' has no model '" + modelId + "'");
-    engine::GameObject* obj = engine::Pools::Spawn(pool, modelId, parent);
+    engine::GameObject* obj = p->Spawn(modelId, parent);
     if (!obj) throw std::invalid_argument("pool '" + pool + "' built nothing for '" + modelId + "'");
     return obj;
 }

@@ -1,6 +1,7 @@
 // One piece of track on a block.
 #include "world/objects/TrackObject.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -218,6 +219,62 @@ glm::quat TrackObject::GetPathRot(float progress, bool forward) const {
 }
 
 void TrackObject::GetPathPose(float progress, bool forward, glm::vec3& pos, glm::quat& rot) const {
+    if (!_path) {
+        GetCurvePose(progress, forward, pos, rot);
+        return;
+    }
+    const engine::Transform* pathTransform = _path->transform();
+    if (pathTransform) pathTransform->localToWorldMatrix();  // brings the version up to date
+    const std::uint64_t version = pathTransform ? pathTransform->worldVersion() : 0;
+    if (_posePath != _path || _poseVersion != version || _posePoints != _path->pointsRevision()) {
+        _posePath = _path;
+        _poseVersion = version;
+        _posePoints = _path->pointsRevision();
+        _poseTable.clear();
+        constexpr int n = PathSampleSpans;
+        std::vector<PathSample> table(2 * (n + 1));
+        bool usable = _path->points().size() >= 2 && _path->Length() > 0.f;
+        for (int i = 0; i <= n && usable; ++i) {
+            const float t = _path->ParameterAtFraction(static_cast<float>(i) / n);
+            glm::vec3 tangent;
+            _path->EvaluatePose(t, table[i].pos, tangent);
+            usable = glm::length(tangent) >= 1e-6f;
+            if (!usable) break;
+            if (pathTransform) {
+                _pathUp =
+                    pathTransform->TransformDirection({0.f, 0.f, -1.f});  // the map's up is its local -z
+                _pathUpVersion = version;
+            }
+            table[i].rot = LookRotation(tangent, _pathUp);
+            // Backward, the same point at the mirrored share, facing the other way.
+            table[2 * n + 1 - i].pos = table[i].pos;
+            table[2 * n + 1 - i].rot = LookRotation(-tangent, _pathUp);
+        }
+        if (usable) _poseTable = std::move(table);
+    }
+    if (_poseTable.empty()) {
+        GetCurvePose(progress, forward, pos, rot);
+        return;
+    }
+    constexpr int n = PathSampleSpans;
+    const float x = std::clamp(progress, 0.f, 1.f) * static_cast<float>(n);
+    const int i = std::min(static_cast<int>(x), n - 1);
+    const float u = x - static_cast<float>(i);
+    const PathSample* row = _poseTable.data() + (forward ? 0 : n + 1);
+    const PathSample& a = row[i];
+    const PathSample& b = row[i + 1];
+    if (u == 0.f) {
+        pos = a.pos;
+        rot = a.rot;
+        return;
+    }
+    pos = glm::mix(a.pos, b.pos, u);
+    // Neighbouring samples differ by a small turn: a normalised blend stays on the arc.
+    const glm::quat to = glm::dot(a.rot, b.rot) < 0.f ? -b.rot : b.rot;
+    rot = glm::normalize(a.rot * (1.f - u) + to * u);
+}
+
+void TrackObject::GetCurvePose(float progress, bool forward, glm::vec3& pos, glm::quat& rot) const {
     if (!_path) {
         pos = transform()->position();
         rot = transform()->rotation();

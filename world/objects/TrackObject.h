@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -58,6 +59,18 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     // The path's up in world space, kept while its world matrix stays the same (cars read it every poll).
     mutable glm::vec3 _pathUp{0.f};
     mutable std::uint64_t _pathUpVersion = ~std::uint64_t{0};
+    // World poses along the path at even shares of its length, forward then backward, rebuilt when the
+    // path or its world matrix changes: cars read poses every poll. Empty when the path has no direction
+    // somewhere; then poses come from the curve itself.
+    struct PathSample {
+        glm::vec3 pos;
+        glm::quat rot;
+    };
+    static constexpr int PathSampleSpans = 64;
+    mutable std::vector<PathSample> _poseTable;
+    mutable std::uint64_t _poseVersion = 0;
+    mutable std::uint64_t _posePoints = 0;
+    mutable const engine::Spline* _posePath = nullptr;
     bool _loadedFromMap = false;
     bool _isInSolution = false;
     SolutionIcon* solutionIcon = nullptr;
@@ -84,6 +97,8 @@ class TrackObject : public engine::Component, public IMapNode, public ILayerObje
     glm::quat GetPathRot(float progress, bool forward) const;
     // Both at once, for cars that are placed on every poll.
     void GetPathPose(float progress, bool forward, glm::vec3& pos, glm::quat& rot) const;
+    // The pose straight from the curve, without the sampled table.
+    void GetCurvePose(float progress, bool forward, glm::vec3& pos, glm::quat& rot) const;
 
     void UpdateToBlock();
     void Remove();

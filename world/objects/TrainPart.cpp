@@ -94,12 +94,44 @@ void TrainPart::StartPlayAt(TrackObject* track) {
     if (_trainModel) _trainModel->PlayRunAnimation();
 }
 
-void TrainPart::RunOnTrack(TrackObject* track, float progress, bool forward) {
-    if (!track) return;
-    glm::vec3 pos;
-    glm::quat rot;
+bool TrainPart::RunOnTrack(TrackObject* track, float progress, bool forward, glm::vec3& pos, glm::quat& rot) {
+    if (!track) return false;
     track->GetPathPose(progress, forward, pos, rot);
     transform()->SetPositionAndRotation(pos, rot);
+    return true;
+}
+
+namespace {
+
+// A car whose world matrix is its pose alone: unit scale all the way up, its model straight under it at
+// unit scale, the coupling point a child of the model.
+bool PoseIsWorld(const engine::Transform* car, const engine::GameObject* model,
+                 const engine::GameObject* point) {
+    if (!model || !point || point->transform()->parent() != model->transform() ||
+        model->transform()->parent() != car || model->transform()->localScale() != glm::vec3(1.f))
+        return false;
+    return car->lossyScale() == glm::vec3(1.f);
+}
+
+}  // namespace
+
+void TrainPart::CoupleTo(const TrainPart& ahead, const glm::vec3* aheadPos, const glm::quat* aheadRot,
+                         const glm::vec3* pos, const glm::quat* rot) {
+    if (!HookTargetObject || !ahead.TailHookObject) return;
+    engine::Transform* hook = HookTargetObject->transform();
+    const engine::Transform* tail = ahead.TailHookObject->transform();
+    if (!aheadPos || !aheadRot || !pos || !rot ||
+        !PoseIsWorld(ahead.transform(), ahead._model, ahead.TailHookObject) ||
+        !PoseIsWorld(transform(), _model, HookTargetObject)) {
+        hook->SetPosition(tail->position());
+        return;
+    }
+    const engine::Transform* aheadModel = ahead._model->transform();
+    const glm::vec3 tailWorld = *aheadPos + *aheadRot * (aheadModel->localPosition() +
+                                                         aheadModel->localRotation() * tail->localPosition());
+    const engine::Transform* model = _model->transform();
+    const glm::vec3 inCar = glm::inverse(*rot) * (tailWorld - *pos);
+    hook->SetLocalPosition(glm::inverse(model->localRotation()) * (inCar - model->localPosition()));
 }
 
 void TrainPart::Reset() {

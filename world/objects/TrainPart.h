@@ -51,7 +51,18 @@ class TrainPart : public engine::Component, public ILayerObject {
     void SetStartOnTrack(TrackObject* track, bool forward);
     void SnapToStartTrackPath();
     void StartPlayAt(TrackObject* track);
-    void RunOnTrack(TrackObject* track, float progress, bool forward);
+    // Places the car on the piece; false (the car stays) without a piece. `pos` and `rot` get the pose.
+    bool RunOnTrack(TrackObject* track, float progress, bool forward, glm::vec3& pos, glm::quat& rot);
+    void RunOnTrack(TrackObject* track, float progress, bool forward) {
+        glm::vec3 pos;
+        glm::quat rot;
+        RunOnTrack(track, progress, forward, pos, rot);
+    }
+    // Moves this car's front coupling onto the rear coupling of the car ahead. With both cars' world poses
+    // at hand (as RunOnTrack gave them) they come from those poses and the models' fixed offsets.
+    void CoupleTo(const TrainPart& ahead, const glm::vec3* aheadPos = nullptr,
+                  const glm::quat* aheadRot = nullptr, const glm::vec3* pos = nullptr,
+                  const glm::quat* rot = nullptr);
 
     void Reset();
     void ResetAnimation();

@@ -1,6 +1,7 @@
 // Track pieces: ports, the height table, curves, floaters and the editor rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include <glm/geometric.hpp>
@@ -189,6 +190,33 @@ TEST_F(TrackObjectTest, CurvesRunEdgeToCentreToEdgeAtAnEvenSpeed) {
     EXPECT_LT(glm::distance(centre + ObjectModels::PortEdge(1),
                             next->transform()->position() + ObjectModels::PortEdge(Port::GetOpposite(1))),
               1e-4f);
+}
+
+TEST_F(TrackObjectTest, SampledPosesFollowTheCurveAsThePieceTurnsAndRises) {
+    LandBlock* block = Block(1, -2);
+    for (const ShapeRow& row : kShapes) {
+        SCOPED_TRACE(row.poolId);
+        TrackObject* t = block->AttachObject->CreateAndOverwriteTrack(row.type);
+        // Each change moves the piece's curve: no pose may come from before it.
+        const std::function<void()> changes[] = {[] {}, [&] { t->SetDirection(2); },
+                                                 [&] { block->SetLevelAndHeight(3); },
+                                                 [&] { t->SetDirection(5); }};
+        for (const auto& change : changes) {
+            change();
+            for (bool forward : {true, false}) {
+                for (float progress : {0.f, 0.013f, 0.25f, 0.5f, 0.61f, 0.999f, 1.f}) {
+                    glm::vec3 pos, exactPos;
+                    glm::quat rot, exactRot;
+                    t->GetPathPose(progress, forward, pos, rot);
+                    t->GetCurvePose(progress, forward, exactPos, exactRot);
+                    EXPECT_LT(glm::distance(pos, exactPos), 1e-4f)
+                        << progress << (forward ? " fwd" : " back");
+                    EXPECT_GT(std::fabs(glm::dot(rot, exactRot)), 0.9999f) << progress;
+                }
+            }
+        }
+        block->SetLevelAndHeight(0);
+    }
 }
 
 TEST_F(TrackObjectTest, FloatersOnlyOnPlainWater) {

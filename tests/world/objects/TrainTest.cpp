@@ -188,3 +188,41 @@ TEST_F(Line, CarriedToysArePaintedPolishedAndGoBackToTheirPool) {
     Frames(30);
     EXPECT_TRUE(toy->IsInPool());
 }
+
+TEST_F(Line, RunningCouplingsMeetWhateverTheModelsOffsets) {
+    Train* t = land->AddTrain(tracks[1], true, false);
+    t->ChangePartNumberWithTracks(1, {tracks[0]}, 4);
+    Frames(4);
+    TrainPart* head = t->Parts[0];
+    TrainPart* cabin = t->Parts[1];
+    struct Case {
+        const char* what;
+        glm::vec3 modelShift;  // as a water block's float sets it
+        glm::vec3 modelTurn;
+        float carScale;  // not one: the couplings go through the matrices
+    };
+    const Case cases[] = {
+        {"plain", glm::vec3(0.f), glm::vec3(0.f), 1.f},
+        {"floating", {0.f, -0.07f, 0.f}, glm::vec3(0.f), 1.f},
+        {"turned model", {0.02f, 0.f, 0.01f}, {0.f, 30.f, 5.f}, 1.f},
+        {"shrunk car", glm::vec3(0.f), glm::vec3(0.f), 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (TrainPart* p : {head, cabin}) {
+            p->_model->transform()->SetLocalPosition(c.modelShift);
+            p->_model->transform()->SetLocalEulerAngles(c.modelTurn);
+            p->transform()->SetLocalScale(glm::vec3(c.carScale));
+        }
+        for (float progress : {0.5f, 0.63f, 0.9f}) {
+            glm::vec3 headPos, cabinPos;
+            glm::quat headRot, cabinRot;
+            ASSERT_TRUE(head->RunOnTrack(tracks[1], progress, true, headPos, headRot));
+            ASSERT_TRUE(cabin->RunOnTrack(tracks[0], progress, true, cabinPos, cabinRot));
+            cabin->CoupleTo(*head, &headPos, &headRot, &cabinPos, &cabinRot);
+            EXPECT_LT(glm::distance(cabin->HookTargetObject->transform()->position(),
+                                    head->TailHookObject->transform()->position()),
+                      1e-5f);
+        }
+    }
+}
