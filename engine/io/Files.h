@@ -34,6 +34,12 @@ class Files {
     static std::optional<Bytes> ReadAll(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 
+    // Renames the file to its name plus `suffix` (".damaged"), or plus suffix + ".2", ".3" ... when that
+    // name is taken, never replacing an earlier copy. The new path; none (and *error) on failure.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                          std::string_view suffix,
+                                                          std::string* error = nullptr);
+
     static bool Exists(const std::filesystem::path& path);
     static bool Remove(const std::filesystem::path& path);
     static bool CreateDirectories(const std::filesystem::path& path);
