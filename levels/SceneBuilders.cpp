@@ -1,6 +1,7 @@
 // The title and game scene builders.
 #include "levels/SceneBuilders.h"
 
+#include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "editor/LayerManager.h"
 #include "editor/ObjectHighlightManager.h"
@@ -41,6 +42,8 @@
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
+#include "platform/SorvanelAgeTipButton.h"
+#include "platform/SorvanelAntiPrivacyButton.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/GoalFinishPanel.h"
@@ -48,6 +51,7 @@
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/ToyGoalListUi.h"
+#include "ui/ToyMakerManager.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -104,7 +108,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
-    engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    auto* sceneLocal = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
     // The title applies the player's settings once they are read.
     AddSceneServices(withAudioDevice, true);
     auto* title = engine::GameObject::Create("Title Scene");
@@ -115,7 +119,11 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
     // The root of the title's panels.
-    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    // Shown by the platform services while the anti-addiction system runs.
+    sceneLocal->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
+    sceneLocal->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
@@ -160,8 +168,10 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
-    ui->AddComponent<ToyGoalListUi>();
+    ToyGoalListUi::Build(muteRoot);
+    ToyMakerManager::Build(ui);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

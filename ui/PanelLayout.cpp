@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/Image.h"
+#include "ui/Localize.h"
 
 namespace TamselPuzzle {
 
@@ -45,6 +46,25 @@ engine::ui::Button* PanelLayout::MakeButton(engine::GameObject* parent, std::str
         text->fontSize = 24.f;
         text->alignment = engine::ui::TextAnchor::MiddleCenter;
     }
+    return button;
+}
+
+engine::ui::Text* PanelLayout::TermLabel(engine::GameObject* parent, std::string name, std::string term,
+                                         glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    engine::ui::Text* label = Label(parent, std::move(name), "", anchor, position, size);
+    label->gameObject()->AddComponent<Localize>()->SetTerm(std::move(term));
+    return label;
+}
+
+engine::ui::Button* PanelLayout::TermButton(engine::GameObject* parent, std::string name, std::string term,
+                                            std::string eventName, glm::vec2 anchor, glm::vec2 position,
+                                            glm::vec2 size) {
+    engine::ui::Button* button =
+        MakeButton(parent, std::move(name), "", std::move(eventName), anchor, position, size);
+    auto* text = Cover(button->gameObject(), "Caption")->gameObject()->AddComponent<engine::ui::Text>();
+    text->fontSize = 22.f;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->gameObject()->AddComponent<Localize>()->SetTerm(std::move(term));
     return button;
 }
 

@@ -13,9 +13,14 @@ constexpr std::string_view kCategory = "General";
 
 void PanelView::Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow,
                      bool shownAtStart) {
-    const bool visible = shownAtStart || (engine::Views::IsRegistered(kCategory, name) &&
-                                          engine::Views::IsVisible(kCategory, name));
-    engine::Views::Unregister(kCategory, name);
+    BindIn(kCategory, name, root, std::move(onShow), shownAtStart);
+}
+
+void PanelView::BindIn(std::string_view category, std::string_view name, engine::GameObject* root,
+                       std::function<void()> onShow, bool shownAtStart) {
+    const bool visible = shownAtStart || (engine::Views::IsRegistered(category, name) &&
+                                          engine::Views::IsVisible(category, name));
+    engine::Views::Unregister(category, name);
     engine::Ref<engine::GameObject> ref(root);
     engine::ViewCallbacks callbacks;
     callbacks.onShow = [ref, onShow = std::move(onShow)](bool) {
@@ -25,15 +30,19 @@ void PanelView::Bind(std::string_view name, engine::GameObject* root, std::funct
     callbacks.onHide = [ref](bool) {
         if (ref) ref->SetActive(false);
     };
-    engine::Views::Register(kCategory, name, std::move(callbacks), visible);
+    engine::Views::Register(category, name, std::move(callbacks), visible);
     if (root) root->SetActive(visible);
 }
 
 void PanelView::Unbind(std::string_view name) {
-    if (!engine::Views::IsRegistered(kCategory, name)) return;
-    const bool visible = engine::Views::IsVisible(kCategory, name);
-    engine::Views::Unregister(kCategory, name);
-    engine::Views::Register(kCategory, name, {}, visible);
+    UnbindIn(kCategory, name);
+}
+
+void PanelView::UnbindIn(std::string_view category, std::string_view name) {
+    if (!engine::Views::IsRegistered(category, name)) return;
+    const bool visible = engine::Views::IsVisible(category, name);
+    engine::Views::Unregister(category, name);
+    engine::Views::Register(category, name, {}, visible);
 }
 
 }  // namespace TamselPuzzle
