@@ -1,10 +1,11 @@
 // Loading one map again and again in the same game scene, as the editor's map load does: each load must
-// cost what the first did. Reports the median of the first hundred loads beside that of the last hundred
-// (in milliseconds; they should agree within noise).
+// cost what the first did. Reports the median of the first hundred loads beside that of the last hundred,
+// in milliseconds of the thread's processor time (other programs' load does not count); they should agree
+// within noise.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -29,6 +30,12 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kLoads = 1000;
 constexpr std::size_t kWindow = 100;
+
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
@@ -86,10 +93,9 @@ void BM_ReloadSameMap(benchmark::State& state) {
         SaveBenchMap();
         SystemTool::Load(SystemTool::PlayerMapPath("bench"));
         for (int i = 0; i < kLoads; ++i) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = ThreadMs();
             LoadMapOnce(eng);
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ms.push_back(ThreadMs() - t0);
         }
     }
     state.counters["first100_median_ms"] = Median({ms.begin(), ms.begin() + kWindow});
