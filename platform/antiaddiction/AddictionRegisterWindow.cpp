@@ -43,7 +43,9 @@ engine::Routine Verify(AddictionRegisterWindow* window, std::string name, std::s
                           {"projectName", AntiSetting::Instance().projectName},
                           {"ai", ai}},
                          [answer](const AntiServerQuery::Result& r) { *answer = r; });
-    co_await engine::Until([answer] { return answer->has_value(); });
+    // A named awaiter: gcc 12 destroys a capturing temporary inside co_await twice.
+    engine::WaitAwaiter answered = engine::Until([answer] { return answer->has_value(); });
+    co_await answered;
     window->SetLoading(false);
     const AntiServerQuery::Result& r = **answer;
     if (!r.ok || r.body.empty()) {

@@ -26,7 +26,9 @@ engine::Routine LoadText(PrivacyDetailWindow* window) {
     auto answer = std::make_shared<std::optional<AntiServerQuery::Result>>();
     AntiServerQuery::Get(AntiSetting::Instance().privacyUrl, {},
                          [answer](const AntiServerQuery::Result& r) { *answer = r; });
-    co_await engine::Until([answer] { return answer->has_value(); });
+    // A named awaiter: gcc 12 destroys a capturing temporary inside co_await twice.
+    engine::WaitAwaiter answered = engine::Until([answer] { return answer->has_value(); });
+    co_await answered;
     const AntiServerQuery::Result& r = **answer;
     std::string content;
     if (r.ok) {
