@@ -1,5 +1,6 @@
 #include "platform/antiaddiction/PrivacyDetailWindow.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,9 +27,9 @@ engine::Routine LoadText(PrivacyDetailWindow* window) {
     auto answer = std::make_shared<std::optional<AntiServerQuery::Result>>();
     AntiServerQuery::Get(AntiSetting::Instance().privacyUrl, {},
                          [answer](const AntiServerQuery::Result& r) { *answer = r; });
-    // A named awaiter: gcc 12 destroys a capturing temporary inside co_await twice.
-    engine::WaitAwaiter answered = engine::Until([answer] { return answer->has_value(); });
-    co_await answered;
+    // A named predicate: a lambda made inside the co_await expression is released twice by the compiler.
+    std::function<bool()> answered = [answer] { return answer->has_value(); };
+    co_await engine::Until(answered);
     const AntiServerQuery::Result& r = **answer;
     std::string content;
     if (r.ok) {

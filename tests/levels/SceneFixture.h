@@ -48,8 +48,8 @@ class SceneTest : public EngineTest {
         LevelManager::_lastIsLevel = false;
         CloudMapManager::LoadedMapData.reset();
         TitleScene::_firstEnterCheckLoginFlag = true;
-        NetworkManager::LoggedIn = false;
-        ModalOverlay::Blocking = false;
+        TamselGame::user.CurrentUserInfo.reset();
+        ModalOverlay::Reset();
         StoryBookManager::State = StoryBookState::Closed;
         EditorCore::TestMode = false;
         SceneBuilders::RegisterAll(false);
