@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "editor/EditorCore.h"
 #include "engine/core/Log.h"
@@ -390,7 +391,8 @@ void LevelManager::ResetTables() {
 bool LevelManager::ResourceAvailable(ResType checkType) {
     const int limit = CurrentResLimit->At(checkType);
     if (limit == 0) return true;
-    return CurrRes.At(checkType) < limit + StartRes.At(checkType);
+    // In 64 bits: a limit near the int range must not wrap into a refusal.
+    return CurrRes.At(checkType) < static_cast<long long>(limit) + StartRes.At(checkType);
 }
 
 void LevelManager::UpdateCurrentSceneResource() {
@@ -484,7 +486,8 @@ int LevelManager::GetTrackAvailable() {
     if (!ResourceAvailable(ResType::Track)) return 0;
     const int onMap = Land::Inst ? Land::Inst->TracksFlag.Count() : CurrRes.At(ResType::Track);
     const int inLevel = _inst ? _inst->_dataTrackInLevel : 0;
-    return std::max(0, inLevel + CurrentResLimit->At(ResType::Track) - onMap);
+    const long long left = static_cast<long long>(inLevel) + CurrentResLimit->At(ResType::Track) - onMap;
+    return static_cast<int>(std::clamp<long long>(left, 0, std::numeric_limits<int>::max()));
 }
 
 bool LevelManager::CanBuildMoreTrack() {

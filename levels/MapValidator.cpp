@@ -203,6 +203,10 @@ class Checker {
             if (*kind == StationType::Paint && !InRange(e.NumberPara1, 0, MapValidator::PaintColorCount - 1))
                 return void(Fail(Str(where, ": paint colour ", e.NumberPara1, " is not in 0..",
                                      MapValidator::PaintColorCount - 1)));
+            if (*kind == StationType::ClockTower &&
+                !InRange(e.NumberPara1, 0, MapValidator::MaxClockTowerPeriod))
+                return void(Fail(Str(where, ": clock-tower period ", e.NumberPara1, " is not in 0..",
+                                     MapValidator::MaxClockTowerPeriod)));
             if (!cells.insert(e.Coords).second)
                 return void(Fail(Str(where, ": a second building at ", CellText(e.Coords))));
         }
@@ -271,8 +275,9 @@ class Checker {
         for (const auto& [kind, limit] : *r_.ResourceLimit) {
             if (static_cast<int>(kind) < 0 || static_cast<int>(kind) >= ResTypeCount)
                 return void(Fail(Str("ResourceLimit: unknown kind ", static_cast<int>(kind))));
-            if (limit < 0)
-                return void(Fail(Str("ResourceLimit[", ResTypeName(kind), "]: ", limit, " is below 0")));
+            if (!InRange(limit, 0, MapValidator::MaxResourceLimit))
+                return void(Fail(Str("ResourceLimit[", ResTypeName(kind), "]: ", limit, " is not in 0..",
+                                     MapValidator::MaxResourceLimit)));
         }
         if (!r_.UsableResource) return;
         for (const auto& [kind, usable] : *r_.UsableResource) {

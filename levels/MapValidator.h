@@ -36,6 +36,10 @@ class MapValidator {
     static constexpr int MaxLevel = 9;
     static constexpr int GroupCount = 5;  // turn blocks and triggers: 1..5; gates and portals: 0..4
     static constexpr int PaintColorCount = 4;
+    // Clock-tower periods (in blocks) and resource limits beyond these never come round in play; the
+    // bounds keep the run's and the resource check's arithmetic within int.
+    static constexpr int MaxClockTowerPeriod = 1000000;
+    static constexpr int MaxResourceLimit = 1000000;
 
     // land: the map the record will be read into; its blocks count as present for cells that the
     // record's Blocks lacks (a story map read into the laid-out field). Null: only the record's blocks.

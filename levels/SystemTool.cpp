@@ -108,24 +108,24 @@ bool RemoveIfPresent(const std::filesystem::path& path) {
     return !ec;
 }
 
-// Creates a missing folder, with the log line the map menu's users look for.
+// Creates a missing folder, with the log line the map menu's users look for (only when it was made).
 void EnsureFolder(const std::filesystem::path& dir) {
     if (MultiPlatformTool::Exists(dir.string())) return;
-    MultiPlatformTool::CreateDirectory(dir.string());
-    LogInfo("Created : " + dir.string());
+    if (MultiPlatformTool::CreateDirectory(dir.string())) {
+        LogInfo("Created : " + dir.string());
+    } else {
+        LogWarning("cannot create the folder " + dir.string());
+    }
 }
 
-// A record file that does not decode is moved aside (replacing an older copy), so the next save does not
-// destroy what may still be rescued.
+// A record file that does not decode is moved aside under a name of its own (an earlier copy stays), so
+// the next save does not destroy what may still be rescued.
 void KeepDamagedAside(const std::filesystem::path& path) {
-    std::filesystem::path aside = path;
-    aside += ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        LogWarning("cannot move the damaged file " + path.string() + " aside: " + ec.message());
+    std::string error;
+    if (auto aside = engine::Files::MoveAside(path, ".damaged", &error)) {
+        LogWarning("damaged file kept as " + aside->string());
     } else {
-        LogWarning("damaged file kept as " + aside.string());
+        LogWarning("cannot move the damaged file " + path.string() + " aside: " + error);
     }
 }
 
@@ -451,6 +451,7 @@ bool SystemTool::LoadedGameData2Scene(bool) {
 
 void SystemTool::Awake() {
     Inst = this;
+    if (!_dataFolderChecked) CheckDataFolderWritable();
     // Once a process: a save killed midway left its temporary file beside the player's files.
     static bool swept = false;
     if (!swept) {
@@ -507,6 +508,27 @@ std::filesystem::path SystemTool::PlayerMapPath(const std::string& mapName) {
     return PlayerMapDir() / (mapName + MapFileExtension);
 }
 
+bool SystemTool::CheckDataFolderWritable() {
+    _dataFolderChecked = true;
+    const auto dir = PersistentDataPath();
+    std::string error;
+    bool ok = engine::Files::CreateDirectories(dir);
+    if (!ok) {
+        std::error_code ec;
+        error = std::filesystem::exists(dir, ec) ? "it is a file, not a folder"
+                                                 : "the folder cannot be made there";
+    } else {
+        const auto probe = dir / ".write_check";
+        ok = engine::Files::WriteAtomicText(probe, "", &error);
+        engine::Files::Remove(probe);
+    }
+    if (!ok) {
+        LogError("the player's files (settings, progress, maps) cannot be written to the data folder " +
+                 dir.string() + ": " + error + "; nothing will be saved this time");
+    }
+    return ok;
+}
+
 // ---- settings ----
 
 void SystemTool::LoadSettings() {
@@ -531,6 +553,15 @@ void SystemTool::LoadSettings() {
     GameSaveSettings s = defaults;
     try {
         s = MultiPlatformTool::Load<GameSaveSettings>(path.string(), defaults).value_or(defaults);
+        if (s.passwordDropped) {
+            // An older version kept the password; it must not stay on disk.
+            s.passwordDropped = false;
+            if (MultiPlatformTool::Save(path.string(), s)) {
+                LogInfo("settings file written again without the stored password");
+            } else {
+                LogWarning("the settings file still holds a stored password: it cannot be written");
+            }
+        }
     } catch (const std::exception& e) {
         LogWarning(Str("settings file unreadable, using the defaults: ", e.what()));
         KeepDamagedAside(path);
@@ -668,13 +699,15 @@ void SystemTool::SavePlayerProgress() {
         LoadPlayerProgress();
     }
     const auto path = PlayerProgressPath();
+    bool saved = false;
     try {
-        if (!MultiPlatformTool::Save(path.string(), Inst->PlayerProgress))
-            LogWarning("player progress not saved to " + path.string());
+        saved = MultiPlatformTool::Save(path.string(), Inst->PlayerProgress);
+        if (!saved) LogWarning("player progress not saved to " + path.string());
     } catch (const std::exception& e) {
         LogWarning(Str("player progress not saved: ", e.what()));
     }
-    LogInfo("<color=Aqua>Player Progress Saved -> " + path.string() + "</color>");
+    // Only a write that happened is reported as saved.
+    if (saved) LogInfo("<color=Aqua>Player Progress Saved -> " + path.string() + "</color>");
 }
 
 void SystemTool::ProgressSetLevelFinished(const std::string& levelName, bool saveNow) {
@@ -845,7 +878,11 @@ bool SystemTool::SaveData(const std::string& mapName, const GameSaveData& record
     }
     const auto path = PlayerMapPath(mapName);
     const bool ok = MultiPlatformTool::Save(path.string(), record);
-    LogInfo("SaveData -> " + path.string());
+    if (ok) {
+        LogInfo("SaveData -> " + path.string());
+    } else {
+        LogWarning("SaveData : the map could not be written to " + path.string());
+    }
     return ok;
 }
 
@@ -1098,8 +1135,11 @@ engine::Routine SystemTool::_SnapshotAndSave(std::filesystem::path path, std::st
     std::optional<SaveTexture> texture = CaptureFitTexture();
     if (!mapName.empty()) SaveScreenShot(mapName, texture);
     snapshot.ScreenShot = std::move(texture);
-    MultiPlatformTool::Save(path.string(), snapshot);
-    LogInfo("PM_SaveMap : " + path.string());
+    if (MultiPlatformTool::Save(path.string(), snapshot)) {
+        LogInfo("PM_SaveMap : " + path.string());
+    } else {
+        LogWarning("PM_SaveMap : the map could not be written to " + path.string());
+    }
 }
 
 void SystemTool::SaveCurrentScene(const std::string& mapName) {
@@ -1164,7 +1204,7 @@ std::optional<SaveTexture> SystemTool::GetScreenShot(const std::string& mapName)
     if (!bytes) return std::nullopt;
     engine::ImageLimits limits;
     limits.maxWidth = limits.maxHeight = SaveTexture::kMaxSide;
-    auto image = engine::Image::Decode(*bytes, limits);
+    auto image = engine::Image::Decode(*bytes, limits, engine::ImageFormat::Jpeg);
     if (!image) {
         LogWarning("thumbnail " + path.string() + " is not a readable image");
         return std::nullopt;
@@ -1202,6 +1242,11 @@ std::optional<SaveTexture> SystemTool::ExtractScreenShot(const std::string& mapN
     }
     auto record = _readMap(path, nullptr);
     if (!record || !record->ScreenShot) return std::nullopt;
+    // A thumbnail that does not decode is a missing one.
+    if (!record->ScreenShot->DecodeImage()) {
+        LogWarning("the thumbnail in " + path.string() + " is not a readable image");
+        return std::nullopt;
+    }
     SaveScreenShot(mapName, record->ScreenShot);
     return record->ScreenShot;
 }

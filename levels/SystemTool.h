@@ -98,6 +98,10 @@ class SystemTool : public engine::Component {
     static std::filesystem::path PlayerMapDir();
     // The map file of a name; check the name with IsValidFilename first.
     static std::filesystem::path PlayerMapPath(const std::string& mapName);
+    // Whether the player's files can be written in the data folder (made when missing); when not, one
+    // error line says so and where it looked, once per process (the first service's creation asks).
+    static bool CheckDataFolderWritable();
+    static inline bool _dataFolderChecked = false;
 
     // ---- settings ----
     // Reads the settings with the current volumes, language and quality as defaults; a damaged file is

@@ -1,8 +1,11 @@
 // The account routes.
 #include "online/UserModule.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/data/Prefs.h"
+#include "engine/io/Http.h"
 #include "online/TamselGame.h"
 #include "online/TokenForm.h"
 
@@ -19,12 +22,23 @@ void UserModule::SetToken(std::string_view token) {
 
 void UserModule::Login(const AccountPasswordForm& data, SuccessHandle<LoginSuccessResponse> successHandle,
                        FailHandle failHandle) {
+    auto fail = std::make_shared<FailHandle>(std::move(failHandle));
     PostData<LoginSuccessResponse>(
         "playerLogin", data,
-        [this, successHandle = std::move(successHandle)](const LoginSuccessResponse& r) {
+        [this, successHandle = std::move(successHandle), fail](const LoginSuccessResponse& r) {
+            // A token that cannot stand in a request header would break every later request: refused
+            // as a failed service answer, and never stored.
+            if (!engine::Http::IsHeaderValue(r.data.token)) {
+                engine::Log::Warning(
+                    "[UserModule] the login answer holds a token that cannot be sent; refused");
+                if (*fail) (*fail)(FailResponse("", "the service sent an unusable login token"));
+                return;
+            }
             LoginSuccess(r, successHandle);
         },
-        std::move(failHandle));
+        [fail](const FailResponse& f) {
+            if (*fail) (*fail)(f);
+        });
 }
 
 void UserModule::LoginSuccess(const LoginSuccessResponse& response,

@@ -37,6 +37,9 @@ std::string Animator::_nameOf(int id) {
 }
 
 void Animator::_record(AnimatorCallKind kind, std::string name, float value) {
+    // The oldest half goes at once, so the drop costs nothing per call on average.
+    if (calls_.size() >= 2 * kMaxRecordedCalls)
+        calls_.erase(calls_.begin(), calls_.end() - static_cast<std::ptrdiff_t>(kMaxRecordedCalls - 1));
     calls_.push_back({kind, std::move(name), value});
     if (listeners_.empty()) return;
     // Copies: a listener may add or remove listeners or make further calls.

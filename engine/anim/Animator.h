@@ -7,9 +7,10 @@
 //   anim->OnTrigger("act", [t] { Tween::PunchScale(t, glm::vec3(0.2f), 0.3f); });
 //   EXPECT_EQ(anim->Calls().back(), (AnimatorCall{AnimatorCallKind::Play, "toy_show", 0.f}));
 //
-// Every call is recorded in order (tests read `Calls()`); listeners let views drive small procedural
-// motions. A trigger stays set until ResetTrigger, since no graph consumes it. Unknown parameters read
-// as false / 0.
+// Calls are recorded in order (tests read `Calls()`), at least the last kMaxRecordedCalls: pooled models
+// live for the whole game and must not collect every call of every map; listeners let views drive small
+// procedural motions. A trigger stays set until ResetTrigger, since no graph consumes it. Unknown parameters
+// read as false / 0.
 #pragma once
 
 #include <functional>
@@ -61,8 +62,9 @@ class Animator : public Component {
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.f);
     const std::string& CurrentState() const { return state_; }
 
+    static constexpr std::size_t kMaxRecordedCalls = 256;
     const std::vector<AnimatorCall>& Calls() const { return calls_; }
-    // Calls of this kind and name so far.
+    // Calls of this kind and name among those recorded.
     int CountCalls(AnimatorCallKind kind, std::string_view name) const;
     void ClearCalls() { calls_.clear(); }
 

@@ -324,6 +324,7 @@ Tween& Tween::SetTarget(const Object* target) {
     if (TweenCore* c = _live()) {
         c->target = target;
         if (target) c->guards.push_back(target->LifeToken());
+        TweenSystem::NoteTarget(core_.lock());
     }
     return *this;
 }
@@ -383,12 +384,12 @@ int Tween::Kill(const std::string& id, bool complete) {
 
 int Tween::KillTarget(const void* target, bool complete) {
     if (!target) return 0;
-    return TweenSystem::KillWhere([&](const TweenCore& c) { return c.target == target; }, complete);
+    return TweenSystem::KillTargets({target}, complete);
 }
 
 int Tween::KillTargetTree(GameObject* root, bool complete) {
     // Pools call this on every despawn; most of the time nothing tweens at all.
-    if (!root || TweenSystem::ActiveCount() == 0) return 0;
+    if (!root || TweenSystem::Empty()) return 0;
     std::unordered_set<const void*> keys;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -399,8 +400,7 @@ int Tween::KillTargetTree(GameObject* root, bool complete) {
         for (const auto& comp : g->components()) keys.insert(comp.get());
         for (Transform* child : g->transform()->children()) stack.push_back(child->gameObject());
     }
-    return TweenSystem::KillWhere([&](const TweenCore& c) { return c.target && keys.count(c.target) > 0; },
-                                  complete);
+    return TweenSystem::KillTargets(keys, complete);
 }
 
 int Tween::KillAll(bool complete) {

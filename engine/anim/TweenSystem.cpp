@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/TweenCore.h"
@@ -18,11 +19,25 @@ namespace {
 struct State {
     Engine* engine = nullptr;
     std::vector<std::shared_ptr<TweenCore>> tweens;
+    // Every live tween under its target (and, until the next drop, some stale entries: a lookup checks
+    // the target again).
+    std::unordered_multimap<const void*, std::weak_ptr<TweenCore>> byTarget;
 };
 
+void Index(State& s, const std::shared_ptr<TweenCore>& c) {
+    if (c->target) s.byTarget.emplace(c->target, c);
+}
+
+void Reindex(State& s) {
+    s.byTarget.clear();
+    for (const auto& c : s.tweens) Index(s, c);
+}
+
+// Never destroyed: an engine that lives in a static (the fuzz targets') shuts down after the other
+// statics are gone and still clears the list.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void ApplyAt(TweenCore& c, float t) {
@@ -71,6 +86,7 @@ void TweenSystem::Attach(Engine& engine) {
     if (s.engine == &engine) return;
     s.engine = &engine;
     s.tweens.clear();
+    s.byTarget.clear();
     // An object returned to its pool takes its tweens with it, as its routines.
     static const bool despawnHooked = [] {
         Pools::AddDespawnHook([](GameObject* obj) { Tween::KillTargetTree(obj); });
@@ -81,6 +97,7 @@ void TweenSystem::Attach(Engine& engine) {
     engine.AddShutdownHook([] {
         // Handles read the dropped tweens as ended.
         S().tweens.clear();
+        S().byTarget.clear();
         S().engine = nullptr;
     });
 }
@@ -92,6 +109,7 @@ bool TweenSystem::Add(std::shared_ptr<TweenCore> core) {
         return false;
     }
     Attach(*eng);
+    Index(S(), core);
     S().tweens.push_back(std::move(core));
     return true;
 }
@@ -111,7 +129,33 @@ void TweenSystem::Update() {
             Log::Error(Str("unknown exception in tween '", c->id, "'"));
         }
     }
-    std::erase_if(s.tweens, [](const std::shared_ptr<TweenCore>& c) { return c->killed; });
+    if (std::erase_if(s.tweens, [](const std::shared_ptr<TweenCore>& c) { return c->killed; }) > 0)
+        Reindex(s);
+}
+
+bool TweenSystem::Empty() {
+    return S().tweens.empty();
+}
+
+void TweenSystem::NoteTarget(const std::shared_ptr<TweenCore>& core) {
+    if (core) Index(S(), core);
+}
+
+int TweenSystem::KillTargets(const std::unordered_set<const void*>& targets, bool complete) {
+    // Completing runs callbacks, which must come in the list's order: walk the list then.
+    if (complete)
+        return KillWhere([&](const TweenCore& c) { return c.target && targets.count(c.target) > 0; }, true);
+    std::vector<std::shared_ptr<TweenCore>> hit;
+    std::unordered_set<const TweenCore*> seen;
+    for (const void* target : targets) {
+        auto [it, end] = S().byTarget.equal_range(target);
+        for (; it != end; ++it) {
+            std::shared_ptr<TweenCore> c = it->second.lock();
+            if (c && !c->killed && c->target == target && seen.insert(c.get()).second) hit.push_back(c);
+        }
+    }
+    for (const auto& c : hit) KillOne(*c, false);
+    return static_cast<int>(hit.size());
 }
 
 int TweenSystem::ActiveCount() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 
 namespace engine {
 
@@ -32,6 +33,13 @@ class TweenSystem {
     static void Rewind(TweenCore& core);
     static void KillOne(TweenCore& core, bool complete);
     static int KillWhere(const std::function<bool(const TweenCore&)>& match, bool complete);
+    // Kills the tweens whose target is one of `targets`, found through an index by target rather than a
+    // walk of every tween (pools call this for each despawned object).
+    static int KillTargets(const std::unordered_set<const void*>& targets, bool complete);
+    // For Tween::SetTarget: a tween's target changed after it was added.
+    static void NoteTarget(const std::shared_ptr<TweenCore>& core);
+    // No tween at all, not even one waiting to be dropped.
+    static bool Empty();
     static void ForEach(const std::function<void(TweenCore&)>& fn);
 };
 

@@ -44,14 +44,12 @@ std::optional<PrefValue> FromJson(const Json::Value& v) {
     return std::nullopt;
 }
 
-void SetAsideDamaged(const fs::path& path) {
-    fs::path aside = path;
-    aside += ".damaged";
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        Log::Warning(Str("[Prefs] could not keep the damaged file as ", aside.string(), ": ", ec.message()));
-    }
+// An earlier damaged copy stays: each gets a name of its own.
+std::string SetAsideDamaged(const fs::path& path) {
+    std::string error;
+    if (auto aside = Files::MoveAside(path, ".damaged", &error)) return aside->filename().string();
+    Log::Warning(Str("[Prefs] could not keep the damaged file ", path.string(), ": ", error));
+    return {};
 }
 
 Store& Loaded() {
@@ -70,9 +68,9 @@ Store& Loaded() {
     std::string problem = parsed.error;
     if (parsed && !parsed.value.is_object()) problem = path.string() + ": expected an object";
     if (!problem.empty()) {
-        Log::Warning(Str("[Prefs] damaged preferences (", problem,
-                         "); starting empty, old file kept as prefs.json.damaged"));
-        SetAsideDamaged(path);
+        const std::string aside = SetAsideDamaged(path);
+        Log::Warning(Str("[Prefs] damaged preferences (", problem, "); starting empty",
+                         aside.empty() ? std::string() : ", old file kept as " + aside));
         return store;
     }
     for (const auto& [key, value] : parsed.value.items()) {

@@ -6,7 +6,8 @@
 //   int n = engine::Prefs::GetInt("Anti_PlayTime", 0);
 //
 // The file is read on first use. Each key holds one type; reading it as another type gives the
-// default. A damaged file is logged, set aside as "prefs.json.damaged" and the store starts empty.
+// default. A damaged file is logged, set aside as "prefs.json.damaged" (".damaged.2" ... when an earlier
+// copy is there) and the store starts empty.
 // Save() writes the whole file atomically and readable by the owner only, since it holds the login
 // token. Values are never logged. Main thread only.
 #pragma once

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>  // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,6 +133,28 @@ std::optional<std::string> Files::ReadText(const fs::path& path) {
     std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return out;
+}
+
+std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view suffix, std::string* error) {
+    constexpr int kMaxCopies = 1000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        fs::path aside = path;
+        aside += std::string(suffix);
+        if (n > 1) aside += "." + std::to_string(n);
+        // Refuses to replace a name that is taken; where the file system cannot say, look first.
+        int rc = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            rc = Exists(aside) ? -1 : ::rename(path.c_str(), aside.c_str());
+            if (rc != 0 && Exists(aside)) errno = EEXIST;
+        }
+        if (rc == 0) return aside;
+        if (errno != EEXIST) {
+            if (error) *error = std::strerror(errno);
+            return std::nullopt;
+        }
+    }
+    if (error) *error = "too many copies already";
+    return std::nullopt;
 }
 
 bool Files::Exists(const fs::path& path) {

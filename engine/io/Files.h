@@ -34,6 +34,12 @@ class Files {
     static std::optional<Bytes> ReadAll(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 
+    // Renames the file to its name plus `suffix` (".damaged"), or plus suffix + ".2", ".3" ... when that
+    // name is taken, never replacing an earlier copy. The new path; none (and *error) on failure.
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                          std::string_view suffix,
+                                                          std::string* error = nullptr);
+
     // Removes the temporary files that WriteAtomic of a process no longer running left in `folder` (a
     // write killed midway); returns how many went. Files of running processes stay.
     static int RemoveStaleTemporaries(const std::filesystem::path& folder);

@@ -259,13 +259,20 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+bool Http::IsHeaderValue(std::string_view value) {
+    return std::all_of(value.begin(), value.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c == '\t' || (c >= 0x20 && c != 0x7F);
+    });
+}
+
 Http::RequestId Http::Send(HttpRequest request, Callback done) {
     Service& s = TheService();
     auto t = std::make_unique<Transfer>();
     t->request = std::move(request);
     std::string refusal;
     for (const HttpHeader& h : t->request.headers) {
-        if (h.name.empty() || HasLineBreak(h.name) || HasLineBreak(h.value) ||
+        if (h.name.empty() || HasLineBreak(h.name) || !IsHeaderValue(h.value) ||
             h.name.find_first_of(":; ") != std::string::npos) {
             refusal = "bad header name or value";
         }

@@ -83,6 +83,10 @@ class Http {
     static std::size_t Pending();
     static bool WorkerRunning();
 
+    // True when every byte may stand in a header value: visible ASCII, space, tab and bytes of 0x80 and
+    // up; no control byte (CR, LF, NUL ...). Check values that come from outside before sending them.
+    static bool IsHeaderValue(std::string_view value);
+
     // The status code's name in words without spaces ("NotFound"); the number for an unknown code.
     static std::string StatusName(int status);
     // "scheme://host:port" in lower case with the default port filled in; none for an unusable URL.

@@ -1,11 +1,14 @@
-// An RGBA image in memory, decoded from PNG or JPEG and encoded to either (stb_image / stb_image_write).
+// An RGBA image in memory, decoded from PNG (libpng) or JPEG (libjpeg-turbo) and encoded to either
+// (stb_image_write).
 //
-//   std::optional<Image> img = Image::Decode(bytes);          // none: not an image, or larger than the
-//   limits std::optional<ImageInfo> info = Image::ReadInfo(bytes);   // size from the header alone, no pixels
-//   decoded std::optional<Bytes> png = img->EncodePng();
+//   std::optional<Image> img = Image::Decode(bytes);                    // PNG or JPEG, by its signature
+//   std::optional<Image> png = Image::Decode(bytes, {}, ImageFormat::Png);  // that format only
+//   std::optional<ImageInfo> info = Image::ReadInfo(bytes);             // size from the header alone
+//   std::optional<Bytes> out = img->EncodePng();
 //
-// Pixels are rows top to bottom, 4 bytes (R, G, B, A) each. Decoding checks the header's size against the
-// limits before any pixel memory is allocated, so untrusted bytes cannot choose a huge allocation.
+// Pixels are rows top to bottom, 4 bytes (R, G, B, A) each. No other format is read. Decoding checks the
+// header's size against the limits before any pixel memory is allocated, so untrusted bytes cannot choose
+// a huge allocation; bytes that do not decode give none, never a crash.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +19,8 @@
 namespace engine {
 
 using Bytes = std::vector<std::uint8_t>;
+
+enum class ImageFormat { Png, Jpeg };
 
 struct ImageInfo {
     int width = 0;
@@ -45,14 +50,22 @@ class Image {
     std::vector<std::uint8_t>& Pixels() { return pixels_; }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
 
-    static std::optional<ImageInfo> ReadInfo(const std::uint8_t* data, std::size_t size);
-    static std::optional<ImageInfo> ReadInfo(const Bytes& bytes) {
-        return ReadInfo(bytes.data(), bytes.size());
+    // The format by its signature; none for anything else.
+    static std::optional<ImageFormat> FormatOf(const std::uint8_t* data, std::size_t size);
+
+    // `only`: refuse any other format.
+    static std::optional<ImageInfo> ReadInfo(const std::uint8_t* data, std::size_t size,
+                                             std::optional<ImageFormat> only = std::nullopt);
+    static std::optional<ImageInfo> ReadInfo(const Bytes& bytes,
+                                             std::optional<ImageFormat> only = std::nullopt) {
+        return ReadInfo(bytes.data(), bytes.size(), only);
     }
     static std::optional<Image> Decode(const std::uint8_t* data, std::size_t size,
-                                       const ImageLimits& limits = {});
-    static std::optional<Image> Decode(const Bytes& bytes, const ImageLimits& limits = {}) {
-        return Decode(bytes.data(), bytes.size(), limits);
+                                       const ImageLimits& limits = {},
+                                       std::optional<ImageFormat> only = std::nullopt);
+    static std::optional<Image> Decode(const Bytes& bytes, const ImageLimits& limits = {},
+                                       std::optional<ImageFormat> only = std::nullopt) {
+        return Decode(bytes.data(), bytes.size(), limits, only);
     }
 
     // None for an empty image.

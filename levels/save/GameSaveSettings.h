@@ -1,7 +1,8 @@
 // The settings record (file "settings.SGP"): volumes, language, display and login name.
 //
 // `last_login_password` stays in the stored layout so older files still read, but it is always empty:
-// set_login_info never keeps a password, and a value read from an older file is cleared at once.
+// set_login_info never keeps a password, and a value read from an older file is cleared at once (and the
+// storage service writes the file again without it).
 #pragma once
 
 #include <string>
@@ -29,6 +30,8 @@ struct GameSaveSettings {
     bool muteSfx = false;
     std::string last_login_user;
     std::string last_login_password;  // always empty
+    // Not stored: the file just read held a password (cleared above), so it is to be written again.
+    bool passwordDropped = false;
 
     // Keeps the account name only; the password is never stored.
     void set_login_info(std::string_view user, std::string_view password);
@@ -53,7 +56,10 @@ struct SaveSchema<GameSaveSettings> {
             SaveMember("last_login_password", &T::last_login_password));
     }
     // A password that an older file holds is dropped, so it is never written back.
-    static void AfterDecode(GameSaveSettings& s) { s.last_login_password.clear(); }
+    static void AfterDecode(GameSaveSettings& s) {
+        s.passwordDropped = !s.last_login_password.empty();
+        s.last_login_password.clear();
+    }
 };
 
 }  // namespace TamselPuzzle

@@ -104,7 +104,7 @@ std::optional<SaveTexture> SaveTexture::FromImage(const engine::Image& image) {
 }
 
 std::optional<engine::Image> SaveTexture::DecodeImage() const {
-    return engine::Image::Decode(png, ThumbnailLimits());
+    return engine::Image::Decode(png, ThumbnailLimits(), engine::ImageFormat::Png);
 }
 
 void SaveCustomCodec<SaveTexture>::Write(SaveWriter& w, const SaveTexture& t) {
@@ -155,7 +155,7 @@ void SaveCustomCodec<SaveTexture>::Read(SaveReader& r, SaveTexture& t) {
             t.png = std::move(*bytes);
             t.width = 0;
             t.height = 0;
-            if (auto info = engine::Image::ReadInfo(t.png)) {
+            if (auto info = engine::Image::ReadInfo(t.png, engine::ImageFormat::Png)) {
                 if (!ThumbnailLimits().Allows(info->width, info->height)) {
                     block.Fail(engine::Str("image of ", info->width, "x", info->height, " is larger than ",
                                            SaveTexture::kMaxSide, " on a side"));

@@ -62,7 +62,7 @@ struct SaveTexture {
 
     // Encodes the image as PNG once; none for an empty image.
     static std::optional<SaveTexture> FromImage(const engine::Image& image);
-    // The pixels; none when the bytes are not an image or exceed kMaxSide.
+    // The pixels; none when the bytes are not a PNG that decodes or exceed kMaxSide.
     std::optional<engine::Image> DecodeImage() const;
 
     bool operator==(const SaveTexture&) const = default;

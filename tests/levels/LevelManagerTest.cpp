@@ -68,6 +68,20 @@ TEST_F(LevelManagerTest, TracksLeftForTheDrawer) {
     levelManager->_dataTrackInLevel = 0;
 }
 
+// A limit at the top of the int range (the editor raises limits one by one) allows, it does not wrap.
+TEST_F(LevelManagerTest, LimitAtTheIntRangeStillAllows) {
+    levelManager->_dataTrackInLevel = 7;
+    for (int i = 0; i < 3; ++i) land->TracksFlag.Set({i, 0}, true);
+    LevelManager::UpdateCurrentSceneResource();
+    LevelManager::SetCurrentResourceAsStart();
+    LevelManager::SetResourceLimit(ResType::Track, INT32_MAX);
+    EXPECT_TRUE(LevelManager::ResourceAvailable(ResType::Track));
+    EXPECT_EQ(LevelManager::GetTrackAvailable(), INT32_MAX);
+    LevelManager::SetResourceLimit(ResType::Train, INT32_MAX);
+    EXPECT_TRUE(LevelManager::ResourceAvailable(ResType::Train));
+    levelManager->_dataTrackInLevel = 0;
+}
+
 TEST_F(LevelManagerTest, RecountFromTheMap) {
     LandBlock* a = Block(0, 0);
     LandBlock* b = Block(1, 0);

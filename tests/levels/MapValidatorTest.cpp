@@ -147,6 +147,19 @@ TEST(MapValidatorTest, EachRuleRefusesARecordThatBreaksOnlyIt) {
         {"toy code not valid", [](auto& r) { r.GoalList[0].StackList[0].Subtract2 = 2; }, "'pyramid_102'"},
         {"weather unknown", [](auto& r) { r.envType = static_cast<EnvType>(3); }, "envType 3"},
         {"limit below 0", [](auto& r) { r.ResourceLimit->Set(ResType::Gate, -1); }, "ResourceLimit[Gate]"},
+        // Numbers that later arithmetic doubles or adds to.
+        {"track limit at the int range", [](auto& r) { r.ResourceLimit->Set(ResType::Track, INT32_MAX); },
+         "ResourceLimit[Track]: 2147483647"},
+        {"clock-tower period at the int range",
+         [](auto& r) {
+             r.Factories[0] = {{0, 0}, "ClockTower", "ClockTower", 0, INT32_MAX, false, false};
+         },
+         "period 2147483647"},
+        {"clock-tower period at the bottom of the int range",
+         [](auto& r) {
+             r.Factories[0] = {{0, 0}, "ClockTower", "ClockTower", 0, INT32_MIN, false, false};
+         },
+         "period -2147483648"},
     };
     ASSERT_TRUE(MapValidator::Validate(ValidRecord()));
     for (const Rule& rule : rules) {

@@ -281,7 +281,8 @@ void StationService::CountClockTowers() {
         Station* st = StationOf(block);
         if (!st || !st->IsClockTower()) continue;
         st->TickCounter += 1;
-        if (st->TickCounter >= 2 * st->NumberPara1) {
+        // Two turns make a block; widened so that no period can overflow the product.
+        if (st->TickCounter >= 2LL * st->NumberPara1) {
             st->TickCounter = 0;
             st->TriggerClockTower();
         }

@@ -63,3 +63,12 @@ TEST_F(AnimatorTest, TriggerListenersDriveProceduralMotions) {
     EXPECT_EQ(acts, 2);
     EXPECT_EQ(seen, 3);
 }
+
+// A pooled model lives for the whole game: its record keeps the latest calls, never all of them.
+TEST_F(AnimatorTest, RecordKeepsTheLatestCallsWithinItsBound) {
+    for (int i = 0; i < 10000; ++i) anim->SetInteger("stage", i);
+    EXPECT_LE(anim->Calls().size(), 2 * Animator::kMaxRecordedCalls);
+    EXPECT_GE(anim->Calls().size(), Animator::kMaxRecordedCalls);
+    EXPECT_EQ(anim->Calls().back().value, 9999.f);
+    EXPECT_EQ(anim->Calls()[anim->Calls().size() - 2].value, 9998.f);
+}

@@ -232,6 +232,24 @@ TEST_F(TweenTest, KillTargetTreeReachesDescendantsTheirTransformsAndComponents) 
     EXPECT_FALSE(Tween::IsTweeningTarget(grandChild));
 }
 
+// Kills by target go through an index: a target named later, a target changed, and tweens made after
+// finished ones were dropped must all still be found, and only they.
+TEST_F(TweenTest, KillByTargetFindsTweensWhateverHappenedToTheList) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    float f = 0.f;
+    auto set = [&](float x) { f = x; };
+    Tween::Float([&] { return f; }, set, 1.f, 0.1f).SetTarget(a);
+    Frames(30);  // finished and dropped
+    Tween moved = Tween::Float([&] { return f; }, set, 1.f, 1.f).SetTarget(a).SetTarget(b);
+    Tween::Float([&] { return f; }, set, 1.f, 1.f).SetTarget(a);
+    EXPECT_EQ(Tween::KillTarget(a), 1);
+    EXPECT_TRUE(moved.IsActive());
+    EXPECT_EQ(Tween::KillTargetTree(b), 1);
+    EXPECT_EQ(Tween::KillTarget(b), 0);
+    EXPECT_EQ(TweenSystem::ActiveCount(), 0);
+}
+
 TEST_F(TweenTest, DestroyedTargetEndsSilently) {
     GameObject* mover = GameObject::Create("mover");
     GameObject* owner = GameObject::Create("owner");

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
+#include <tuple>
+
 using engine::Files;
 using engine::Prefs;
 using engine::testing::ScopedEnv;
@@ -54,24 +56,26 @@ TEST_F(PrefsTest, RoundTripThroughTheFile) {
 }
 
 TEST_F(PrefsTest, DamagedFileIsSetAsideAndStoreStartsEmpty) {
-    const std::pair<const char*, const char*> damaged[] = {
-        {"truncated", "{\"TamselGame_Token\": \"ab"},
-        {"not an object", "[1, 2]"},
-        {"binary", "\x01\x02\xff"},
+    // Each damage keeps its own copy; the earlier ones stay.
+    const std::tuple<const char*, const char*, const char*> damaged[] = {
+        {"truncated", "{\"TamselGame_Token\": \"ab", "prefs.json.damaged"},
+        {"not an object", "[1, 2]", "prefs.json.damaged.2"},
+        {"binary", "\x01\x02\xff", "prefs.json.damaged.3"},
     };
-    for (const auto& [what, content] : damaged) {
+    for (const auto& [what, content, aside] : damaged) {
         Prefs::Reset();
         ASSERT_TRUE(Files::WriteAtomicText(Prefs::FilePath(), content));
         engine::LogCapture log;
         EXPECT_FALSE(Prefs::HasKey("TamselGame_Token")) << what;
         EXPECT_TRUE(log.Contains("damaged preferences")) << what;
-        EXPECT_EQ(Files::ReadText(dir_.path() / "prefs.json.damaged"), content) << what;
+        EXPECT_EQ(Files::ReadText(dir_.path() / aside), content) << what;
 
         Prefs::SetInt("after", 1);
         ASSERT_TRUE(Prefs::Save());
         Prefs::Reset();
         EXPECT_EQ(Prefs::GetInt("after"), 1) << what;
     }
+    EXPECT_EQ(Files::ReadText(dir_.path() / "prefs.json.damaged"), std::get<1>(damaged[0]));
 }
 
 TEST_F(PrefsTest, UnusableValuesAreDroppedOthersKept) {

@@ -1,7 +1,11 @@
-// PNG and JPEG through Image: round trips, header-only size and the size limits.
+// PNG and JPEG through Image: round trips, header-only size, the size limits and hostile files.
 #include "engine/io/Image.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -10,6 +14,12 @@ Image Pattern(int w, int h) {
     Image img(w, h);
     for (std::size_t i = 0; i < img.Pixels().size(); ++i) img.Pixels()[i] = static_cast<std::uint8_t>(i * 13);
     return img;
+}
+
+Bytes Fixture(const std::string& name) {
+    std::ifstream in(std::filesystem::path(TP_SOURCE_DIR) / "tests" / "fixtures" / "pictures" / name,
+                     std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 TEST(Image, PngRoundTripsExactlyAndJpegKeepsSize) {
@@ -25,6 +35,7 @@ TEST(Image, PngRoundTripsExactlyAndJpegKeepsSize) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Width(), 7);
     EXPECT_EQ(back->Height(), 5);
+    EXPECT_EQ(Image::ReadInfo(*jpg)->height, 5);
     EXPECT_FALSE(Image{}.EncodePng());
 }
 
@@ -39,6 +50,30 @@ TEST(Image, RefusesGarbageAndImagesOverTheLimits) {
     small.maxPixels = 399;
     EXPECT_FALSE(Image::Decode(png, small));
     EXPECT_TRUE(Image::Decode(png));
+}
+
+TEST(Image, ReadsOnlyTheFormatAskedFor) {
+    const auto png = *Pattern(4, 4).EncodePng();
+    const auto jpg = *Pattern(4, 4).EncodeJpeg();
+    EXPECT_TRUE(Image::Decode(png, {}, ImageFormat::Png));
+    EXPECT_FALSE(Image::Decode(png, {}, ImageFormat::Jpeg));
+    EXPECT_TRUE(Image::Decode(jpg, {}, ImageFormat::Jpeg));
+    EXPECT_FALSE(Image::Decode(jpg, {}, ImageFormat::Png));
+    EXPECT_FALSE(Image::ReadInfo(jpg, ImageFormat::Png));
+}
+
+// Files that crashed, hung or over-allocated an all-format decoder: each is no picture at all.
+TEST(Image, HostileFilesGiveNoPicture) {
+    for (const char* name :
+         {"pnm16_header.pgm", "radiance_header.hdr", "pnm_overflow.ppm", "jpeg_huffman_overrun.jpg",
+          "jpeg_huge.jpg", "png_no_idat.png", "png_claims_large.png", "png_huge.png", "png_truncated.png"}) {
+        const Bytes bytes = Fixture(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        EXPECT_FALSE(Image::Decode(bytes)) << name;
+    }
+    // Sizes come from the header alone: the oversized ones are known, and refused, without pixels.
+    EXPECT_EQ(Image::ReadInfo(Fixture("png_huge.png")).value_or(ImageInfo{}).width, 100000);
+    EXPECT_EQ(Image::ReadInfo(Fixture("jpeg_huge.jpg")).value_or(ImageInfo{}).height, 65000);
 }
 
 }  // namespace

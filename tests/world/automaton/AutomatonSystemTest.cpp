@@ -186,6 +186,18 @@ TEST_F(RunTest, ClockTowerChangesEveryTwicePeriodTurnEnds) {
     EXPECT_EQ(tower->TickCounter, 0);
 }
 
+// Periods at either end of the int range: the doubled period does not overflow (the sanitizer build checks).
+TEST_F(RunTest, ClockTowerPeriodAtTheIntRangeCountsWithoutOverflow) {
+    Row(0, "====");
+    Station* slow = ClockTower({1, 0}, INT32_MAX, false);
+    Station* fast = ClockTower({2, 0}, INT32_MIN, false);
+    AutomatonSystem::NC_Go_Running();
+    for (int i = 0; i < 3; ++i) StationService::CountClockTowers();
+    EXPECT_FALSE(slow->CurrentOpenState);
+    EXPECT_EQ(slow->TickCounter, 3);
+    EXPECT_TRUE(fast->CurrentOpenState);  // a negative period changes it at every turn end, as 0 does
+}
+
 TEST_F(RunTest, HeadWaitsAtAClosedClockTowerUntilItOpens) {
     Row(0, "=>=====");
     ClockTower({2, 0}, 2, false);  // opens after 4 turn ends
