@@ -21,14 +21,17 @@
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
 #include "input/MapBound.h"
+#include "input/ToolCursorModelController.h"
 #include "input/TouchCamera.h"
 #include "input/TouchCameraPanel.h"
 #include "input/TouchInputController.h"
+#include "input/TouchPointCursor.h"
 #include "levels/DZView.h"
 #include "levels/EditorUIManager.h"
 #include "levels/GameSceneLocal.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
+#include "ui/MainToolPanel.h"
 #include "ui/TouchCurrentToolPanel.h"
 #include "ui/TouchPanels.h"
 #include "world/Land.h"
@@ -116,13 +119,27 @@ TouchCamera* SceneCamera() {
 }
 
 // The tool cursor and the touch point marker.
-void CursorVisible(bool) {}
-void CursorModel(const std::string&) {}
-void CursorUpdate(GameObject*) {}
-void HoverTo(GameObject*) {}
-void PointBegin(glm::vec2) {}
+void CursorVisible(bool on) {
+    ToolCursorModelController::SetVisible(on);
+}
+void CursorModel(const std::string& name) {
+    ToolCursorModelController::SwitchModel(name);
+}
+void CursorUpdate(GameObject* block) {
+    ToolCursorModelController::UpdateTouch(block);
+}
+// The tool's model stands on the block it will be placed on.
+void HoverTo(GameObject* block) {
+    if (ToolCursorModelController::_inst && block)
+        ToolCursorModelController::_inst->transform()->SetPosition(block->transform()->position());
+}
+void PointBegin(glm::vec2 pos) {
+    TouchPointCursor::SetTouchPoint(pos);
+}
 void PointEnd() {}
-void PointSet(glm::vec2) {}
+void PointSet(glm::vec2 pos) {
+    TouchPointCursor::SetTouchPoint(pos);
+}
 
 engine::Routine EnableAfter(float seconds) {
     co_await engine::Seconds(seconds);
@@ -157,6 +174,7 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
     floor->SetLayer(CameraControler::MouseFloorGridLayer);
     floor->AddComponent<engine::PlaneCollider>();
     GameObject::Create("Touch Track Drawer")->AddComponent<TouchTrackDrawer>();
+    GameObject::Create("Tool Cursor Model")->AddComponent<ToolCursorModelController>();
     auto* ux = GameObject::Create("Touch UX")->AddComponent<TouchUX>();
     if (CameraControler::Inst) {
         GameObject* rig = CameraControler::Inst->gameObject();
@@ -576,7 +594,8 @@ void TouchUX::_hideHud(bool withMarkBar) {
 }
 
 void TouchUX::_restoreHud() {
-    General(DZView::Touch_MainTool_Panel, true, false);
+    MainToolPanel::ShowView_Touch(false);
+    MainToolPanel::ResetFold();
     General(DZView::Right_Goal_Panel, true);
     if (LevelManager::IsEditorMode() && EditorCore::TestMode) {
         Log::Info("测试模式下不显示工具栏和标记");

@@ -27,6 +27,7 @@
 #include "input/ControlManager.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
+#include "input/MouseUX.h"
 #include "input/TouchUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
@@ -55,7 +56,9 @@
 #include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/MainToolPanel.h"
 #include "ui/ModalOverlay.h"
+#include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/TitleMenus.h"
@@ -106,6 +109,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
     NCM::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
+    MouseUX::RegisterCommands();
     CameraControler::RegisterLayers();
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetTitleSceneName(),
@@ -186,6 +190,8 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
+    NumLimitPanel::Build(muteRoot);
     ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ToyGoalListUi::Build(muteRoot);
@@ -207,6 +213,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<GameSceneManager>();
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
+    if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
     if (uiType == EditorUIType::Touch) TouchUX::BuildSceneObjects(muteRoot);
 }
 

@@ -247,13 +247,13 @@ TEST_F(TouchUXTest, PinchZoomsWithinTheRigLimitsAndPanStaysInTheBoundary) {
     EXPECT_GT(d->localPosition().z, start) << "spreading brings the camera nearer";
     pinch(50.f, 600.f);
     EXPECT_FLOAT_EQ(d->localPosition().z, CameraControler::ZoomDistanceMax);
-    pinch(600.f, 5.f);
-    pinch(600.f, 5.f);
+    for (int i = 0; i < 3; ++i) pinch(300.f, 5.f);
     EXPECT_FLOAT_EQ(d->localPosition().z, CameraControler::ZoomDistanceMin);
     EXPECT_EQ(Mode(), State::Idle) << "two fingers are no tap";
 
     // A long one-finger drag pans, and the orbit stops at the boundary.
-    for (int n = 0; n < 6; ++n) Drag({{100.f, 360.f}, {1200.f, 360.f}});
+    ASSERT_TRUE(engine::EventSystem::current()->RaycastAll({400.f, 360.f}).empty());
+    for (int n = 0; n < 12; ++n) Drag({{400.f, 360.f}, {900.f, 360.f}});
     const glm::vec3 p = CameraControler::Inst->cameraOrbitObject->position();
     EXPECT_GE(p.x, Cam()->appliedMin().x - 1e-3f);
     EXPECT_LE(p.x, Cam()->appliedMax().x + 1e-3f);
