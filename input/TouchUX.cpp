@@ -17,6 +17,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Physics.h"
 #include "engine/scene3d/PlaneCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Views.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
@@ -34,6 +35,7 @@
 #include "ui/MainToolPanel.h"
 #include "ui/TouchCurrentToolPanel.h"
 #include "ui/TouchPanels.h"
+#include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
 #include "world/automaton/AutomatonSystem.h"
 #include "world/objects/Def.h"
@@ -188,6 +190,12 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
         }
     }
     if (canvas) TouchPanels::Build(canvas, *ux);
+    // The touch tool panel stands on the left, so the goal list moves to the right.
+    if (ToyGoalListUi::_inst)
+        if (engine::ui::RectTransform* rt = ToyGoalListUi::_inst->boardTm.Get()) {
+            rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, 1.f};
+            rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
+        }
     return ux;
 }
 

@@ -1,7 +1,10 @@
 // The touch editor control in a headless game scene of the touch UI: fingers injected as the device
 // would send them, on the scene's own camera, blocks and views.
+#include <fstream>
 #include "../levels/SceneFixture.h"
 #include "editor/ContextPopup.h"
+
+#include "engine/backend/Display.h"
 #include "engine/backend/Input.h"
 #include "engine/core/Time.h"
 #include "engine/scene3d/Camera.h"
@@ -258,6 +261,42 @@ TEST_F(TouchUXTest, PinchZoomsWithinTheRigLimitsAndPanStaysInTheBoundary) {
     EXPECT_GE(p.x, Cam()->appliedMin().x - 1e-3f);
     EXPECT_LE(p.x, Cam()->appliedMax().x + 1e-3f);
     EXPECT_TRUE(p.x <= Cam()->appliedMin().x + 1e-3f || p.x >= Cam()->appliedMax().x - 1e-3f);
+}
+
+}  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+class TouchChoiceTest : public SceneTest {
+  protected:
+    void TearDown() override {
+        engine::Display::touchScreens = engine::Display::otherPointers = 0;
+        SceneBuilders::CommandLineUiType.reset();
+        SceneTest::TearDown();
+    }
+    void Settings(const std::string& text) {
+        std::filesystem::create_directories(dataDir);
+        std::ofstream(dataDir / SceneBuilders::kInputSettingsFile) << text;
+    }
+};
+
+TEST_F(TouchChoiceTest, CommandLineThenSettingsFileThenTheOnlyTouchScreen) {
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Mouse);
+    engine::Display::touchScreens = 1;
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Touch) << "a touch screen and nothing else";
+    engine::Display::otherPointers = 1;
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Mouse) << "a mouse beside it";
+    Settings(R"({"editorUIType": "Touch"})");
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Touch);
+    Settings(R"({"editorUIType": "Mouse"})");
+    SceneBuilders::CommandLineUiType = EditorUIType::Touch;
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Touch) << "--touch wins";
+    SceneBuilders::CommandLineUiType.reset();
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Mouse);
+    // A damaged file is a warning and changes nothing.
+    Settings("{not json");
+    EXPECT_EQ(SceneBuilders::UiTypeForBuild(), EditorUIType::Mouse);
+    EXPECT_GE(log.CountLevel(engine::LogLevel::Warning), 1);
 }
 
 }  // namespace TamselPuzzle
