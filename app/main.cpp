@@ -47,11 +47,13 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             out.frames = std::atoi(argv[++i]);
         } else if (a == "--data-dir" && i + 1 < argc) {
             out.dataDir = argv[++i];
+        } else if (a == "--touch") {
+            TamselPuzzle::SceneBuilders::CommandLineUiType = TamselPuzzle::EditorUIType::Touch;
         } else if (a == "--scene" && i + 1 < argc) {
             out.scene = argv[++i];
         } else {
             engine::Log::Error("unknown option '" + a +
-                               "'; options: --headless, --frames N, --data-dir DIR, --scene NAME");
+                               "'; options: --headless, --frames N, --data-dir DIR, --scene NAME, --touch");
             return false;
         }
     }

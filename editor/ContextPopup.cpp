@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Views.h"
+#include "input/TouchUX.h"
 #include "levels/EditorUIManager.h"
 #include "levels/GameSceneLocal.h"
 #include "levels/LevelManager.h"
@@ -24,6 +25,7 @@
 #include "ui/MainToolPanel.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
+#include "ui/TouchPanels.h"
 #include "ui/TrackContext.h"
 #include "ui/UIColorGroup.h"
 #include "world/Land.h"
@@ -324,9 +326,10 @@ void ContextPopup::SetContextBlockObject(GameObject* obj, ContextType contextTyp
 void ContextPopup::ShowContextUIByType(ContextType type) {
     PlatformManager::Vibrate(VibrationType::ShowContext);
     if ((_inst && _inst->isTouchUI) || GameSceneLocal::IsTouchUI()) {
-        // The touch pop-up's panel comes with the touch interaction.
-        engine::Log::Debug("ContextPopup.ShowContextUIByType: touch pop-up");
-        return;
+        // The touch context holds a block's commands; any other kind opens its own pop-up beside it.
+        TouchUX::ShowTouchContext(false);
+        TouchPanels::ActivateContextPanel(type);
+        if (type == ContextType::Block) return;
     }
     const char* view = viewOf(type);
     if (!view || !engine::Views::IsRegistered(kCategory, view)) return;
@@ -358,6 +361,7 @@ void ContextPopup::HideAll(bool instantAction) {
     ++HideAllCount;
     for (const char* name : kAllViews)
         if (engine::Views::IsRegistered(kCategory, name)) engine::Views::Hide(kCategory, name, instantAction);
+    if (GameSceneLocal::IsTouchUI()) TouchUX::HideTouchContext(instantAction);
 }
 
 // ---- events ----
@@ -390,6 +394,7 @@ bool ContextPopup::CheckEvent(const std::string& eventName) {
             OnContextButton(call.first, call.second);
             return true;
         }
+    if (GameSceneLocal::IsTouchUI() && CheckTouchEvent(eventName)) return true;
     if (eventName == "Context Remove") {
         GameObject* target = _contextBlockObject;
         EditorUIManager::ForceExitContext();
@@ -407,6 +412,25 @@ bool ContextPopup::CheckEvent(const std::string& eventName) {
         return true;
     }
     return false;
+}
+
+bool ContextPopup::CheckTouchEvent(const std::string& eventName) {
+    static const std::array<std::pair<std::string_view, void (*)()>, 5> kTouch = {{
+        {"Context Raise Block", &TouchUX::ContextBlockRaise},
+        {"Context Lower Block", &TouchUX::ContextBlockLower},
+        {"Touch Context Block", &TouchUX::OnUIContextLayerButtonBlock},
+        {"Touch Context Attach", &TouchUX::OnUIContextLayerButtonAttach},
+        {"Touch Context Track", &TouchUX::OnUIContextLayerButtonTrack},
+    }};
+    for (const auto& [name, call] : kTouch)
+        if (eventName == name) {
+            call();
+            return true;
+        }
+    if (eventName != "Context Remove") return false;
+    TouchUX::ContextBlockRemove();
+    EditorUIManager::ForceExitContext();
+    return true;
 }
 
 LandBlock* ContextPopup::_block() {

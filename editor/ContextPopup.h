@@ -75,6 +75,8 @@ class ContextPopup : public engine::Component {
     void SetTrainLink(int num);
 
   private:
+    // The touch UI's block commands and layer buttons.
+    static bool CheckTouchEvent(const std::string& eventName);
     static LandBlock* _block();
     static void DoTrackContextEvent(const std::string& e, int index);
     static void DoPortalContextEvent(const std::string& e, int index);

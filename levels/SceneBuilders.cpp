@@ -7,13 +7,17 @@
 #include "editor/ObjectHighlightManager.h"
 #include "editor/SelectionBox.h"
 #include "engine/backend/AudioDevice.h"
+#include "engine/backend/Display.h"
+#include "engine/backend/Input.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/Json.h"
 #include "engine/data/Paths.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/FsmRunner.h"
+#include "engine/io/Files.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/LayerMask.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +28,7 @@
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
 #include "input/MouseUX.h"
+#include "input/TouchUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -124,6 +129,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
+    engine::Input::simulateMouseWithTouches = UiTypeForBuild() == EditorUIType::Touch;
     SceneViews::RegisterAll();
     ModalOverlay::Reset();
     auto* local = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
@@ -151,6 +157,8 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
+    // On a touch screen the first finger is also the pointer, so the panels take taps.
+    engine::Input::simulateMouseWithTouches = uiType == EditorUIType::Touch;
     WorldModels::RegisterAll();
     SceneViews::RegisterAll();
     ModalOverlay::Reset();
@@ -222,9 +230,26 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
     if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
+    if (uiType == EditorUIType::Touch) TouchUX::BuildSceneObjects(muteRoot);
 }
 
 EditorUIType SceneBuilders::UiTypeForBuild() {
+    if (CommandLineUiType) return *CommandLineUiType;
+    const std::filesystem::path file = engine::Paths::DataDir() / kInputSettingsFile;
+    if (auto text = engine::Files::ReadText(file)) {
+        auto parsed = engine::Json::Parse(*text, file.string());
+        if (parsed.error.empty()) {
+            engine::Json::Reader r(parsed.value, file.string());
+            const std::string type = r.String("editorUIType");
+            if (type == "Touch") return EditorUIType::Touch;
+            if (type == "Mouse") return EditorUIType::Mouse;
+            engine::Log::Warning(file.string() + ": editorUIType is \"" + type +
+                                 "\"; use \"Touch\" or \"Mouse\"");
+        } else {
+            engine::Log::Warning(parsed.error);
+        }
+    }
+    if (engine::Display::OnlyTouchScreens()) return EditorUIType::Touch;
     const auto build = SettingsAsset::LoadOrDefault<BuildSettings>(BuildSettings::kAssetName);
     const bool phone = build.targetPlatform == BuildTargetPlatform::Android ||
                        build.targetPlatform == BuildTargetPlatform::IOS;

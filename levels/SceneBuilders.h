@@ -2,6 +2,7 @@
 // their registration with the scene manager under the platform's scene names.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "levels/EditorUIType.h"
@@ -20,8 +21,12 @@ class SceneBuilders {
     static void BuildTitleScene(engine::Scene& scene, bool withAudioDevice);
     static void BuildGameScene(engine::Scene& scene, bool withAudioDevice, EditorUIType uiType);
 
-    // The interface a game scene uses on this build: touch on phones, mouse elsewhere.
+    // The interface a game scene uses: the command line's choice, else the data folder's "input.json"
+    // ({"editorUIType": "Touch"} or "Mouse"), else touch on phones and where the only pointing devices
+    // are touch screens, mouse elsewhere.
     static EditorUIType UiTypeForBuild();
+    static inline std::optional<EditorUIType> CommandLineUiType;
+    static constexpr const char* kInputSettingsFile = "input.json";
     static std::string TitleGraphPath();
     static std::string GameGraphPath();
 };

@@ -19,6 +19,7 @@ std::vector<Resolution> Display::resolutions() {
 
 void Display::Reset() {
     reportedResolutions.clear();
+    touchScreens = otherPointers = 0;
     targetFrameRate = kPlatformDefaultFrameRate;
     vSyncCount = 1;
     fullScreen = false;

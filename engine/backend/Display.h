@@ -31,6 +31,12 @@ class Display {
     static inline std::vector<Resolution> reportedResolutions;
     static std::vector<Resolution> resolutions();
 
+    // Pointing devices the window backend found at start-up: touch screens, and anything else that
+    // points (mice, touch pads). Headless: none of either.
+    static inline int touchScreens = 0;
+    static inline int otherPointers = 0;
+    static bool OnlyTouchScreens() { return touchScreens > 0 && otherPointers == 0; }
+
     // Sets the screen size and the full-screen state together.
     static void SetResolution(int width, int height, bool fullScreen);
 

@@ -54,6 +54,8 @@ struct State {
     std::vector<Touch> touches;
     std::vector<Finger> fingers;  // parallel to touches
     std::vector<InputEvent> queue;
+    bool fingerIsMouse = false;  // a finger stands in for the mouse
+    std::int64_t mouseFinger = 0;
 };
 
 State& S() {
@@ -246,6 +248,13 @@ void Input::_apply(const InputEvent& e) {
             }
             break;
         case T::TouchDown:
+            if (Input::simulateMouseWithTouches && !s.fingerIsMouse && FindFinger(e.finger) < 0) {
+                s.fingerIsMouse = true;
+                s.mouseFinger = e.finger;
+                mouseDelta += e.position - mousePosition;
+                mousePosition = e.position;
+                s.mouse.Press(0);
+            }
             if (FindFinger(e.finger) < 0) {
                 s.touches.push_back({LowestFreeFingerId(), e.position, glm::vec2(0.f), TouchPhase::Began});
                 s.fingers.push_back({e.finger});
@@ -256,6 +265,14 @@ void Input::_apply(const InputEvent& e) {
         case T::TouchCancel: {
             int i = FindFinger(e.finger);
             if (i < 0) break;
+            if (s.fingerIsMouse && s.mouseFinger == e.finger) {
+                mouseDelta += e.position - mousePosition;
+                mousePosition = e.position;
+                if (e.type != T::TouchMove) {
+                    s.mouse.Release(0);
+                    s.fingerIsMouse = false;
+                }
+            }
             Touch& t = s.touches[static_cast<std::size_t>(i)];
             Finger& f = s.fingers[static_cast<std::size_t>(i)];
             t.deltaPosition += e.position - t.position;

@@ -39,6 +39,9 @@ class Input {
     static inline glm::vec2 mouseDelta{0.f};        // pointer motion this frame
     static inline glm::vec2 mouseScrollDelta{0.f};  // wheel this frame; y > 0 away from the user
     static inline std::string inputString;          // text typed this frame, UTF-8
+    // The first finger down also moves and presses the mouse's left button (touch screens), until it
+    // lifts; the system's own mouse copies of touches are then dropped by the backend.
+    static inline bool simulateMouseWithTouches = false;
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);

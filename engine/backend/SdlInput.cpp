@@ -126,11 +126,14 @@ std::vector<InputEvent> SdlInput::Translate(const SDL_Event& e) {
             out.push_back(InputEvent::TextInput(e.text.text));
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID && Input::simulateMouseWithTouches) break;
             out.push_back(InputEvent::MouseMove(
                 _toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            // The engine makes its own mouse from the first finger.
+            if (e.button.which == SDL_TOUCH_MOUSEID && Input::simulateMouseWithTouches) break;
             // SDL numbers left, middle, right, back, forward; ours left, right, middle, back, forward.
             static constexpr int kButton[] = {-1, 0, 2, 1, 3, 4};
             int b = e.button.button < 6 ? kButton[e.button.button] : -1;

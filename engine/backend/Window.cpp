@@ -4,6 +4,9 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string>
 
 #include "engine/backend/Display.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,29 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 std::unique_ptr<Window> Fail(const std::string& why) {
     Log::Warning("[Window] cannot open a window (" + why + ")");
     return nullptr;
+}
+
+// SDL names the touch devices; a mouse it only shows by its events, so on Linux the kernel's list of
+// input devices tells whether one is plugged in (a touch screen's own mouse handler does not count).
+void CountPointers() {
+    Display::touchScreens = Display::otherPointers = 0;
+    for (int i = 0, n = SDL_GetNumTouchDevices(); i < n; ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT)
+            ++Display::touchScreens;
+        else
+            ++Display::otherPointers;
+    }
+    std::ifstream devices("/proc/bus/input/devices");
+    std::string line, name;
+    while (std::getline(devices, line)) {
+        if (line.rfind("N: Name=", 0) == 0) name = line;
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (line.rfind("H: Handlers=", 0) == 0 && line.find("mouse") != std::string::npos &&
+            lower.find("touch") == std::string::npos)
+            ++Display::otherPointers;
+    }
 }
 }  // namespace
 
@@ -61,6 +87,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         if (SDL_GetDisplayMode(display, i, &mode) == 0)
             Display::reportedResolutions.push_back({mode.w, mode.h, mode.refresh_rate});
     }
+    CountPointers();
     Log::Info(Str("[Window] ", Screen::width, "x", Screen::height, ", OpenGL ",
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", ",
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
