@@ -47,6 +47,7 @@
 #include "ui/MainSystemToolBar.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/SettingsPanel.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
@@ -87,6 +88,15 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
     input->AddComponent<ControlManager>();
 }
 
+// The settings panel (both scenes), the handbook and the scratch board (game scene), over every other
+// panel of the scene.
+void BuildDialogCanvas(bool gameScene) {
+    auto* canvas = engine::GameObject::Create("Dialog Canvas")->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 10;
+    (void)gameScene;
+    SettingsPanel::Build(canvas->gameObject());
+}
+
 }  // namespace
 
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
@@ -116,6 +126,7 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<UiToStateGraphRelay>();
     // The root of the title's panels.
     engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    BuildDialogCanvas(false);
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
@@ -162,6 +173,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     GoalFinishPanel::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ui->AddComponent<ToyGoalListUi>();
+    BuildDialogCanvas(true);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

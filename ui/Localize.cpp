@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "ui/RichTextLabel.h"
 #include "ui/UiText.h"
 
@@ -31,6 +32,8 @@ void Localize::_show() {
         rich->text = *translated;
     } else if (auto* plain = gameObject()->GetComponent<UiText>()) {
         plain->SetText(*translated);
+    } else if (auto* label = gameObject()->GetComponent<engine::ui::Text>()) {
+        label->text = *translated;
     }
 }
 

@@ -12,7 +12,7 @@ constexpr std::string_view kCategory = "General";
 }
 
 void PanelView::Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow,
-                     bool shownAtStart) {
+                     bool shownAtStart, std::function<void()> onHide) {
     const bool visible = shownAtStart || (engine::Views::IsRegistered(kCategory, name) &&
                                           engine::Views::IsVisible(kCategory, name));
     engine::Views::Unregister(kCategory, name);
@@ -22,8 +22,10 @@ void PanelView::Bind(std::string_view name, engine::GameObject* root, std::funct
         if (ref) ref->SetActive(true);
         if (onShow) onShow();
     };
-    callbacks.onHide = [ref](bool) {
+    callbacks.onHide = [ref, onHide = std::move(onHide)](bool) {
+        const bool wasShown = ref && ref->activeSelf();
         if (ref) ref->SetActive(false);
+        if (wasShown && onHide) onHide();
     };
     engine::Views::Register(kCategory, name, std::move(callbacks), visible);
     if (root) root->SetActive(visible);

@@ -12,9 +12,10 @@ namespace TamselPuzzle {
 
 class PanelView {
   public:
-    // `onShow` runs after the subtree is switched on (the start of showing).
+    // `onShow` runs after the subtree is switched on (the start of showing); `onHide` after it is
+    // switched off, only when the view was visible.
     static void Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow = {},
-                     bool shownAtStart = false);
+                     bool shownAtStart = false, std::function<void()> onHide = {});
     // Back to a plain view (the panel is gone), keeping the flag.
     static void Unbind(std::string_view name);
 };

@@ -123,6 +123,7 @@ void Engine::Step(float dt) {
     Time::time += Time::deltaTime;
 
     if (window_) {
+        window_->ApplyDisplaySettings();
         window_->PollEvents([this](const SDL_Event& e) {
             if (imgui_) imgui_->ProcessEvent(e);
         });
