@@ -44,6 +44,7 @@
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
 #include "ui/GoalFinishPanel.h"
+#include "ui/Handbook.h"
 #include "ui/MainSystemToolBar.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
@@ -93,8 +94,10 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 void BuildDialogCanvas(bool gameScene) {
     auto* canvas = engine::GameObject::Create("Dialog Canvas")->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 10;
-    (void)gameScene;
     SettingsPanel::Build(canvas->gameObject());
+    if (!gameScene) return;
+    Handbook::Build(canvas->gameObject(),
+                    MainSystemToolBar::Inst ? MainSystemToolBar::Inst->handbookRedDot.Get() : nullptr);
 }
 
 }  // namespace
