@@ -48,6 +48,7 @@
 #include "ui/MainSystemToolBar.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/ScratchBoard.h"
 #include "ui/SettingsPanel.h"
 #include "ui/ToyGoalListUi.h"
 #include "world/Land.h"
@@ -96,6 +97,7 @@ void BuildDialogCanvas(bool gameScene) {
     canvas->sortingOrder = 10;
     SettingsPanel::Build(canvas->gameObject());
     if (!gameScene) return;
+    ScratchBoard::Build(canvas->gameObject());
     Handbook::Build(canvas->gameObject(),
                     MainSystemToolBar::Inst ? MainSystemToolBar::Inst->handbookRedDot.Get() : nullptr);
 }
