@@ -119,12 +119,12 @@ ScratchBoard* ScratchBoard::Build(engine::GameObject* canvas) {
     });
     for (std::size_t i = 0; i < board->drawColors.size(); ++i) {
         auto* button = PanelLayout::MakeButton(bar, "Color " + std::to_string(i + 1), "", "", {0.f, 0.5f},
-                                               {700.f + static_cast<float>(i) * 52.f, 0.f}, {46.f, 46.f});
+                                               {680.f + static_cast<float>(i) * 48.f, 0.f}, {44.f, 44.f});
         button->gameObject()->GetComponent<engine::ui::Image>()->color = board->drawColors[i];
         button->onClick.AddListener([board, i] { board->ToggleColor(static_cast<int>(i)); });
     }
     auto* clean = PanelLayout::TermButton(bar, "Clean", "ScratchBoard/clear", "", {1.f, 0.5f}, {0.f, 0.f},
-                                          {120.f, 56.f});
+                                          {100.f, 56.f});
     clean->onClick.AddListener([board] { board->CleanCurrent(); });
 
     // The cursor over the paper, on top of the board.
