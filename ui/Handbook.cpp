@@ -1,6 +1,7 @@
 #include "ui/Handbook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -106,13 +107,22 @@ engine::GameObject* MakePage(engine::GameObject* pages, const EntryAsset& asset)
 }  // namespace
 
 std::string Handbook::StripMarkup(const std::string& text) {
+    // A tag is "<name...>" or "</name>" without spaces inside; any other "<" is text.
+    auto tagEnd = [&](std::size_t at) -> std::size_t {
+        if (at + 1 >= text.size()) return std::string::npos;
+        const char first = text[at + 1];
+        if (!(std::isalpha(static_cast<unsigned char>(first)) || first == '/')) return std::string::npos;
+        for (std::size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] == '>') return i;
+            if (text[i] == '<' || std::isspace(static_cast<unsigned char>(text[i]))) break;
+        }
+        return std::string::npos;
+    };
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '<') {
-            const std::size_t end = text.find('>', i);
-            // A tag is a name, maybe "/name" or "name=value"; a lone "<" is text.
-            if (end != std::string::npos && end > i + 1 && text.find('<', i + 1) > end) {
+            if (const std::size_t end = tagEnd(i); end != std::string::npos) {
                 i = end;
                 continue;
             }
@@ -498,7 +508,10 @@ void Handbook::OnBackButton() {
 }
 
 void Handbook::OnClose() {
-    if (IsInTutorMode()) GameSceneManager::OnTutorFinished();
+    // A level listed with no tutorial entries waits for its tutorial all the same.
+    const bool listedWithoutEntries = _firstOpen && _unlockList.empty() && LevelManager::IsLevelMode() &&
+                                      GameSceneManager::_inst && GameSceneManager::IsCurrentLevelHasTutor();
+    if (IsInTutorMode() || listedWithoutEntries) GameSceneManager::OnTutorFinished();
     _firstOpen = false;
     _firstTimeEnterEditorMode = false;
     ++_openCount;
