@@ -397,8 +397,23 @@ void Handbook::OnStartShowAnimation() {
         if (active && !_tutorIndexes.empty()) OnClickLine(_tutorIndexes.front());
     }
     for (const auto& line : editorOnlyLines) SetShown(line, LevelManager::IsEditorMode());
+    _layoutCatalog();
     UpdateRedDot();
     if (progress && !popupHandled) progress->popupLevelHandBook.push_back(LevelManager::CurrentLevelName);
+}
+
+void Handbook::_layoutCatalog() {
+    // The shown lines of each page close up over the hidden ones.
+    for (engine::GameObject* root : {indexPageRootLeft.Get(), indexPageRootRight.Get()}) {
+        if (!root) continue;
+        int line = 0;
+        for (engine::Transform* child : root->transform()->children()) {
+            if (!child->gameObject()->activeSelf()) continue;
+            if (auto* rt = child->gameObject()->GetComponent<engine::ui::RectTransform>())
+                rt->anchoredPosition.y = -kLineHeight * static_cast<float>(line);
+            ++line;
+        }
+    }
 }
 
 void Handbook::UpdateRedDot() {

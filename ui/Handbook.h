@@ -86,6 +86,7 @@ class Handbook : public engine::Component {
     static std::string _key(Entry entry);
     void _setIndexRead(Entry entry);
     void _catalogMode();
+    void _layoutCatalog();
     void _pageMode();
     void _refreshButtons();
     void _showPage(Entry entry, bool shown);
