@@ -43,6 +43,7 @@
 #include "platform/PlatformManager.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
+#include "ui/FadeOverlay.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/Handbook.h"
 #include "ui/MainSystemToolBar.h"
@@ -91,7 +92,7 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 }
 
 // The settings panel (both scenes), the handbook and the scratch board (game scene), over every other
-// panel of the scene.
+// panel of the scene; over them the game scene's fade layer.
 void BuildDialogCanvas(bool gameScene) {
     auto* canvas = engine::GameObject::Create("Dialog Canvas")->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 10;
@@ -100,6 +101,7 @@ void BuildDialogCanvas(bool gameScene) {
     ScratchBoard::Build(canvas->gameObject());
     Handbook::Build(canvas->gameObject(),
                     MainSystemToolBar::Inst ? MainSystemToolBar::Inst->handbookRedDot.Get() : nullptr);
+    FadeOverlay::Build();
 }
 
 }  // namespace
