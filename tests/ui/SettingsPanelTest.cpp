@@ -182,3 +182,38 @@ TEST_F(SettingsPanelTest, LanguageChoiceSwitchesTheTextsOnThePanel) {
 
 }  // namespace
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+namespace {
+
+TEST_F(SettingsPanelTest, PhonesShowNoResolutionRowAndTheTwoWayQualityChoiceFromTheStoredLevel) {
+    std::string build = *engine::Assets::LoadText("settings/BuildSettings.json");
+    build.replace(build.find("\"Linux\""), 7, "\"Android\"");
+    engine::Assets::SetOverride("settings/BuildSettings.json", build);
+    struct Case {
+        const char* stored;
+        bool performance;
+    };
+    for (const Case c : {Case{"Low", true}, Case{"Ultra", false}}) {
+        SCOPED_TRACE(c.stored);
+        GameSaveSettings stored;
+        stored.quality = QualityIndex(c.stored);
+        ASSERT_TRUE(MultiPlatformTool::Save(SystemTool::SettingsPath().string(), stored));
+        PlatformManager::Init();
+        engine::SceneManager::LoadNow(kTitle);
+        Frames(2);
+        SettingsPanel* phone = SettingsPanel::_inst;
+        ASSERT_TRUE(PlatformManager::IsMobile());
+        ASSERT_TRUE(phone->performanceModeToggle && phone->qualityModeToggle);
+        EXPECT_EQ(phone->performanceModeToggle->isOn(), c.performance);
+        EXPECT_EQ(phone->qualityModeToggle->isOn(), !c.performance);
+        EXPECT_EQ(engine::Display::targetFrameRate, c.performance ? 60 : 30);
+        SettingsPanel::ShowView(false);
+        Frames(1);
+        EXPECT_FALSE(phone->lineResolution->activeSelf());
+        EXPECT_FALSE(phone->windowedToggle) << "no window mode on phones";
+    }
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
