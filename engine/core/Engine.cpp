@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/backend/Display.h"
 #include "engine/backend/ImGuiLayer.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/Renderer.h"
@@ -32,6 +33,8 @@ void ResetServices() {
     Views::Reset();
     Prefs::Reset();
     Localization::Reset();
+    // The display settings one engine's game asked for are not the next one's.
+    Display::Reset();
 }
 }  // namespace
 
