@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "../levels/SceneFixture.h"
+#include "engine/backend/Input.h"
+#include "engine/backend/InputEvent.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,20 @@ TEST_F(ScratchBoardTest, PointerStrokesKeepTheirSegmentsAndStartOnlyOnTheSheet) 
     sheet->ContinueStroke(c + glm::vec2(5, 5));
     sheet->FinishStroke();
     EXPECT_EQ(sheet->DrawCommands().size(), 1u) << "no stroke without a start";
+}
+
+TEST_F(ScratchBoardTest, TheFirstTouchDrawsAsTheMouseDoes) {
+    const glm::vec2 a = OnSheet({0.4f, 0.4f});
+    const glm::vec2 b = a + glm::vec2(30, 0);
+    using engine::TouchPhase;
+    for (auto [phase, at] : {std::pair{TouchPhase::Began, a}, std::pair{TouchPhase::Moved, b},
+                             std::pair{TouchPhase::Ended, b}}) {
+        engine::Input::Queue(engine::InputEvent::Touch(1, phase, at));
+        Frames(1);
+    }
+    ASSERT_EQ(sheet->DrawCommands().size(), 1u);
+    EXPECT_EQ(sheet->DrawCommands()[0].Segments().size(), 1u);
+    EXPECT_FALSE(sheet->IsDrawing());
 }
 
 TEST_F(ScratchBoardTest, PenColoursAndTheEraserSetTheBrushOfTheActiveSheet) {
