@@ -379,7 +379,7 @@ bool EditorCore::ExecuteCurrentTool(engine::GameObject* targetObject, float dire
                     BlockEarth(targetObject);
                     break;
                 case ToolType::BlockHide:
-                    save(HistoryAction::Hide);
+                    if (!_holdsObjects(block)) save(HistoryAction::Hide);
                     BlockHide(targetObject);
                     break;
                 case ToolType::BlockShow:
@@ -712,6 +712,7 @@ bool EditorCore::CreateTrack(engine::GameObject* blockObject, ToolType tool, flo
         log("no track may be laid on this block");
         return false;
     }
+    LevelManager::CleanAutomatonPass();
     if (const std::optional<TrackType> kind = singlePieceKind(tool)) {
         ForceCreateTrackType(block, *kind, direction);
         return true;
@@ -852,43 +853,37 @@ void EditorCore::_checkSideTrackForCombineShop(LandBlock* landBlock, StationType
     far->AttachObject->RotateTrackStartToPort(mod6(trackDirection + 1LL));
 }
 
+const char* EditorCore::_factoryRefusal(LandBlock* landBlock, StationType id, int direction) {
+    Land* land = Land::Inst;
+    if (!landBlock || !land) return "";
+    const int s = mod6(12LL - stationRule(landBlock, direction));
+    if (!landBlock->Visible) return "MSG/visible_area_required";
+    if (landBlock->IsWater()) return "MSG/cannot_build_on_water";
+    if (id == StationType::Subtract) {
+        const LandBlock* far =
+            land->GetBlock(landBlock->Coords + Station::SubtractShopCoordsList[static_cast<std::size_t>(s)]);
+        if (!far) return "MSG/invalid_terrain";
+        if (land->IsOnOtherSideOfSubtractShop(far->Coords)) {
+            log("the far cell serves another subtract shop");
+            return "MSG/invalid_terrain";
+        }
+        if (far->Level != landBlock->Level) return "MSG/uneven_terrain";
+        if (far->IsWater()) return "MSG/cannot_build_on_water";
+        if (!far->HasTrack()) return "MSG/track_required";
+    }
+    const TrackObject* track = landBlock->GetTrack();
+    if (!_canBuildStation(landBlock) || !track || !track->IsStraight()) return "MSG/straight_track_required";
+    return nullptr;
+}
+
 bool EditorCore::ToolAddFactory(LandBlock* landBlock, StationType id, int direction, bool saveHistory) {
     Land* land = Land::Inst;
     if (!landBlock || !land) return false;
     // Taken from the track before anything changes.
     const int t = stationRule(landBlock, direction);
     const int s = mod6(12LL - t);
-    if (!landBlock->Visible) {
-        pop("MSG/visible_area_required", landBlock);
-        return false;
-    }
-    if (landBlock->IsWater()) {
-        pop("MSG/cannot_build_on_water", landBlock);
-        return false;
-    }
-    if (id == StationType::Subtract) {
-        const LandBlock* far =
-            land->GetBlock(landBlock->Coords + Station::SubtractShopCoordsList[static_cast<std::size_t>(s)]);
-        const char* refusal = nullptr;
-        if (!far)
-            refusal = "MSG/invalid_terrain";
-        else if (land->IsOnOtherSideOfSubtractShop(far->Coords)) {
-            log("the far cell serves another subtract shop");
-            refusal = "MSG/invalid_terrain";
-        } else if (far->Level != landBlock->Level)
-            refusal = "MSG/uneven_terrain";
-        else if (far->IsWater())
-            refusal = "MSG/cannot_build_on_water";
-        else if (!far->HasTrack())
-            refusal = "MSG/track_required";
-        if (refusal) {
-            pop(refusal, landBlock);
-            return false;
-        }
-    }
-    const TrackObject* track = landBlock->GetTrack();
-    if (!_canBuildStation(landBlock) || !track || !track->IsStraight()) {
-        pop("MSG/straight_track_required", landBlock);
+    if (const char* refusal = _factoryRefusal(landBlock, id, direction)) {
+        pop(refusal, landBlock);
         return false;
     }
     if (saveHistory) History::Save(HistoryTargetType::Station, HistoryAction::Add, true);
@@ -1169,8 +1164,22 @@ void EditorCore::BlockShow(engine::GameObject* target) {
     if (LandBlock* block = blockOf(target); block && !block->Visible) block->SetVisible(true);
 }
 
+bool EditorCore::_holdsObjects(const LandBlock* block) {
+    const Land* land = Land::Inst;
+    if (!block || !land) return false;
+    return !block->AttachObject->IsEmpty() || !block->Station->IsEmpty() || land->HasTrain(block) ||
+           land->GetOccupyByBlock(block) || land->IsOnOtherSideOfSubtractShop(block->Coords);
+}
+
 void EditorCore::BlockHide(engine::GameObject* target) {
-    if (LandBlock* block = blockOf(target)) block->SetVisible(false);
+    LandBlock* block = blockOf(target);
+    if (!block) return;
+    // A hidden block keeps nothing in the map file: what stands on it would be lost at the next save.
+    if (_holdsObjects(block)) {
+        pop("MSG/cannot_hide_occupied_block", block);
+        return;
+    }
+    block->SetVisible(false);
 }
 
 void EditorCore::AddBlockOnEmpty() {
@@ -1207,6 +1216,11 @@ void undoOrRedo() {
         !EditorCore::IsInState(EditorState::Context))
         return;
     if (!(IsUndo ? History::Undo() : History::Redo())) return;
+    // The rebuilt map comes back all fixed; in the play test only what the test started with is.
+    if (EditorCore::TestMode && LevelManager::IsEditorMode() && EditorCore::Inst &&
+        EditorCore::Inst->_testFixedState)
+        LevelManager::SetLevelFlagWithLevelData(&*EditorCore::Inst->_testFixedState);
+    EditorCore::UpdateAllMark();
     if (EditorCore::IsInState(EditorState::Context)) {
         if (IsUndo)
             MouseUX::OnUndoFinished();
@@ -1223,6 +1237,20 @@ void EditorCore::Undo() {
 }
 void EditorCore::Redo() {
     undoOrRedo<false>();
+}
+
+void EditorCore::RestoreMap(const GameSaveData& data) {
+    Land* land = Land::Inst;
+    if (!land) return;
+    land->Reset();
+    GameSaveData copy = data;
+    SystemTool::LoadedGameDataToScene(copy, true);
+    if (LevelManager::IsLevelMode() || LevelManager::IsFreeMode())
+        LevelManager::SetLevelFlagWithCurrentLevelData();
+    else if (TestMode && Inst && Inst->_testFixedState)
+        LevelManager::SetLevelFlagWithLevelData(&*Inst->_testFixedState);
+    Land::SummaryAll();
+    UpdateAllMark();
 }
 
 void EditorCore::ResetMap() {
@@ -1393,6 +1421,7 @@ void EditorCore::EnterTestMode() {
         for (const auto& [cell, b] : Land::StationBlocks) b->Station->_loadedFromMap = true;
         for (const auto& [cell, t] : land.Triggers) t->SetLoadedFromMap(true);
         for (const auto& [cell, b] : Land::RotatableBlocks) b->RotatableLoadedFromMap = true;
+        Inst->_testFixedState = SystemTool::GetSceneData();
     }
     LevelManager::SetCurrentResourceAsStart();
     TestMode = true;
@@ -1400,6 +1429,7 @@ void EditorCore::EnterTestMode() {
 
 void EditorCore::ExitTestMode() {
     TestMode = false;
+    if (Inst) Inst->_testFixedState.reset();
     if (Inst && Land::Inst && Inst->_stateBeforeTestMode) {
         Land::Inst->Reset();
         GameSaveData data = *Inst->_stateBeforeTestMode;
@@ -1407,6 +1437,195 @@ void EditorCore::ExitTestMode() {
     }
     Land::SummaryAll();
     if (Inst) Inst->StartRoutine(resetTrainsNextFrame());
+}
+
+// ---- context commands ----
+
+void EditorCore::FlipTrigger(LandBlock* landBlock) {
+    Land* land = Land::Inst;
+    if (!landBlock || !land) return;
+    TriggerObject* trigger = triggerOn(*land, landBlock);
+    if (!trigger) return;
+    trigger->Forward = !trigger->Forward;
+    trigger->UpdateModel();
+    trigger->SetGroup(trigger->LogicGroup);
+}
+
+void EditorCore::FlipTrain(LandBlock* landBlock) {
+    if (!landBlock || !Land::Inst) return;
+    if (Train* train = Land::Inst->GetTrainAt(landBlock->Coords)) train->FlipDirection();
+}
+
+void EditorCore::FlipStation(LandBlock* landBlock) {
+    Land* land = Land::Inst;
+    if (!landBlock || !land || landBlock->Station->IsEmpty()) return;
+    Station& station = *landBlock->Station;
+    const int d = station.Direction;
+    if (!station.IsSubtract()) {
+        if (!_stationNoCollision(landBlock, station.TypeId, mod6(d + 3LL))) {
+            log("can not flip");
+            return;
+        }
+        station.Rotate(3);
+        return;
+    }
+    LandBlock* far = land->GetBlock(landBlock->Coords +
+                                    Station::SubtractShopCoordsList[static_cast<std::size_t>(mod6(d))]);
+    const int toward = mod6(d + 3LL);
+    // The far cell is tested while the shop still stands, so a refused flip loses nothing.
+    const char* refusal = far ? _factoryRefusal(far, StationType::Subtract, toward) : "MSG/invalid_terrain";
+    if (refusal) {
+        pop(refusal, far ? far : landBlock);
+        return;
+    }
+    History::Save(HistoryTargetType::Station, HistoryAction::Add, true);
+    land->RemoveStation(landBlock, true);
+    if (!ToolAddFactory(far, StationType::Subtract, toward, false))
+        land->AddStation(landBlock, StationType::Subtract, d, false, true);
+}
+
+void EditorCore::SetPaintColor(engine::GameObject* targetObject, int colorCode) {
+    LandBlock* block = blockOf(targetObject);
+    // Only a paint shop: another building's number is its group or its toy.
+    if (!block || !block->Station->IsPaint() || colorCode < 0 || colorCode > 3) return;
+    block->Station->SetPaintColor(colorCode);
+}
+
+void EditorCore::SetBlockGroup(LandBlock* landBlock, int index) {
+    Land* land = Land::Inst;
+    if (!landBlock || !land || !landBlock->GetTrack()) return;
+    Station& station = *landBlock->Station;
+    if (station.IsPortal()) {
+        station.SetFactoryGroup(index);
+        if (land->GetGroupPortalCount(index) >= 3) pop("MSG/portal_color_conflict", landBlock);
+        land->CheckPortalPairNumber();
+    } else if (station.IsGate()) {
+        station.SetFactoryGroup(index);
+    } else if (TriggerObject* trigger = triggerOn(*land, landBlock)) {
+        trigger->SetGroup(index);
+    } else if (landBlock->IsRotatable()) {
+        ChangeBlockRotatable(landBlock, index);
+    }
+}
+
+void EditorCore::ChangeBlockRotatable(LandBlock* landBlock, int index) {
+    if (!landBlock || !Land::Inst || !landBlock->GetTrack()) return;
+    Land::Inst->SetBlockRotatable(landBlock, index, true);
+}
+
+void EditorCore::RotateSolo(engine::GameObject* blockObject, int direction) {
+    RotateSoloBlock(blockOf(blockObject), direction);
+}
+
+void EditorCore::RotateSoloBlock(LandBlock* landBlock, int direction) {
+    if (!landBlock || !Land::Inst || !landBlock->AttachObject->IsSolo()) return;
+    AttachObject& solo = *landBlock->AttachObject;
+    int offset = 0, target = 0;
+    if (direction == -1) {
+        offset = 1;
+        target = (solo.Direction + 1) % 6;
+    } else if (direction == 1) {
+        offset = -1;
+        target = (solo.Direction + 5) % 6;
+    } else {
+        return;
+    }
+    if (RotateVillageNoCollision(landBlock, solo.PoolId, target)) solo.Rotate(offset);
+}
+
+bool EditorCore::RotateVillageNoCollision(LandBlock* block, const std::string& tool, int rotatedDirection) {
+    Land* land = Land::Inst;
+    if (!block || !land) return false;
+    const std::array<bool, 6> before = AttachObject::GetOccupyByPoolId(tool, block->AttachObject->Direction);
+    const std::array<bool, 6> after = AttachObject::GetOccupyByPoolId(tool, rotatedDirection);
+    for (int d = 0; d < 6; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        if (!after[i] || before[i]) continue;
+        const LandBlock* n = land->GetBlock(HexUtility::GetNeighbour(block->Coords, d));
+        if (!n || n->Level != block->Level || !land->IsBlockEmpty(n)) return false;
+    }
+    return true;
+}
+
+void EditorCore::RotateTrack(LandBlock* landBlock, int direction) {
+    if (!landBlock || !landBlock->AttachObject->IsTrack()) return;
+    landBlock->AttachObject->Rotate(-direction);
+}
+
+void EditorCore::ChangeTrack(engine::GameObject* targetObject, const std::string& action) {
+    LandBlock* block = blockOf(targetObject);
+    if (!block || !Land::Inst) return;
+    if (const TrackObject* t = block->GetTrack(); t && !t->CanModify()) {
+        log("the track may not be changed");
+        return;
+    }
+    if (action == "TrackStraight")
+        Land::Inst->ChangeTrack(block, TrackType::Straight, false);
+    else if (action == "TrackConner")
+        Land::Inst->ChangeTrack(block, TrackType::Conner, false);
+}
+
+void EditorCore::ChangeTrainLengthOnBlock(LandBlock* landBlock, int toLinkCount) {
+    if (!landBlock || !Land::Inst) return;
+    if (Train* train = Land::Inst->GetTrainAt(landBlock->Coords)) ChangeTrainLength(train, toLinkCount);
+}
+
+void EditorCore::ChangeTrainLength(Train* train, int toLinkCount) {
+    if (!train || train->Parts.empty()) return;
+    const int cabins = static_cast<int>(train->Parts.size()) - 1;
+    if (toLinkCount > cabins) {
+        int startPort = 0;
+        const std::vector<TrackObject*> chain = _getAvailableRouteForCreateTrain(train, startPort);
+        train->ChangePartNumberWithTracks(toLinkCount, chain, startPort);
+    } else if (toLinkCount < cabins) {
+        train->ReducePartsTo(toLinkCount);
+    }
+    if (TestMode || train->IsInSolution()) return;
+    for (TrainPart* part : train->Parts)
+        if (part->StartTrack && part->StartTrack->IsInSolution()) {
+            train->_isInSolution = true;
+            train->UpdateSolutionIcon();
+            break;
+        }
+}
+
+std::vector<TrackObject*> EditorCore::_getAvailableRouteForCreateTrain(Train* train, int& startPort) {
+    std::vector<TrackObject*> chain;
+    Land* land = Land::Inst;
+    if (!land || !train || train->Parts.empty()) return chain;
+    const TrainPart* last = train->Parts.back();
+    TrackObject* previous = last->StartTrack;
+    if (!previous) return chain;
+    const int p = last->StartForward ? previous->StartPort : previous->EndPort;
+    startPort = mod6(p + 3LL);
+    HexMapTools::HexCoordinates cell = previous->GetNeighbourCoordsFromPort(p);
+    int enter = startPort;
+    for (int i = 0; i < 3; ++i) {
+        LandBlock* block = land->GetBlock(cell);
+        if (!block || !block->Visible || block->IsRotatable()) break;
+        if (!land->Is2TracksConnected(previous->OnBlock->Coords, cell)) break;
+        TrackObject* track = block->GetTrack();
+        if (!track || land->HasTrigger(block) || land->GetTrainAt(cell) || !block->Station->IsEmpty() ||
+            land->IsOnOtherSideOfSubtractShop(cell))
+            break;
+        chain.push_back(track);
+        const int exit = track->GetOtherExitPort(enter);
+        cell = track->GetNeighbourCoordsFromPort(exit);
+        enter = mod6(exit + 3LL);
+        previous = track;
+    }
+    return chain;
+}
+
+void EditorCore::ChangeTriggerTurnAngle(LandBlock* landBlock, int turnAngle) {
+    Land* land = Land::Inst;
+    if (!landBlock || !land || !landBlock->GetTrack()) return;
+    if (TriggerObject* trigger = triggerOn(*land, landBlock)) trigger->ChangeAngle(turnAngle);
+}
+
+void EditorCore::ChangeStationOpenState(LandBlock* landBlock, bool state) {
+    if (!landBlock || landBlock->Station->IsEmpty()) return;
+    landBlock->Station->EditorSetOpen(state);
 }
 
 }  // namespace TamselPuzzle

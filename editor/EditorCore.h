@@ -37,6 +37,7 @@ namespace TamselPuzzle {
 class AttachObject;
 class LandBlock;
 class TrackObject;
+class Train;
 
 class EditorCore : public engine::Component {
   public:
@@ -65,6 +66,8 @@ class EditorCore : public engine::Component {
 
     // The map as it was when the play test started.
     std::optional<GameSaveData> _stateBeforeTestMode;
+    // The objects the play test fixed (the map without its solution's objects).
+    std::optional<GameSaveData> _testFixedState;
 
     void Awake() override;
     void Start() override;
@@ -143,6 +146,8 @@ class EditorCore : public engine::Component {
     static void Undo();
     static void Redo();
     static void ResetMap();
+    // The map rebuilt from a record, with the level's (or the play test's) objects fixed again.
+    static void RestoreMap(const GameSaveData& data);
     static void NewStart() { InitMarkedRes(); }
     static void InitMarkedRes();
     static void UpdateAllMark();
@@ -152,10 +157,36 @@ class EditorCore : public engine::Component {
     static void EnterTestMode();
     static void ExitTestMode();
 
+    // ---- context commands (the pop-up's buttons; the group move reuses them) ----
+    static void FlipTrigger(LandBlock* landBlock);
+    static void FlipTrain(LandBlock* landBlock);
+    static void FlipStation(LandBlock* landBlock);
+    static void SetPaintColor(engine::GameObject* targetObject, int colorCode);
+    // Portal and gate: 0-based group; trigger and turn block: 1-based.
+    static void SetBlockGroup(LandBlock* landBlock, int index);
+    static void ChangeBlockRotatable(LandBlock* landBlock, int index);
+    static void RotateSolo(engine::GameObject* blockObject, int direction);
+    // Clockwise is 1, counter-clockwise -1.
+    static void RotateSoloBlock(LandBlock* landBlock, int direction);
+    static bool RotateVillageNoCollision(LandBlock* block, const std::string& tool, int rotatedDirection);
+    static void RotateTrack(LandBlock* landBlock, int direction);
+    static void ChangeTrack(engine::GameObject* targetObject, const std::string& action);
+    static void ChangeTrainLengthOnBlock(LandBlock* landBlock, int toLinkCount);
+    static void ChangeTrainLength(Train* train, int toLinkCount);
+    static void ChangeTriggerTurnAngle(LandBlock* landBlock, int turnAngle);
+    static void ChangeStationOpenState(LandBlock* landBlock, bool state);
+    // Up to three free, joined tracks behind the train's last car; startPort is the port the first is
+    // entered by.
+    static std::vector<TrackObject*> _getAvailableRouteForCreateTrain(Train* train, int& startPort);
+    // Why the factory tool would refuse a building of kind id facing `direction` on the block, or none.
+    static const char* _factoryRefusal(LandBlock* landBlock, StationType id, int direction);
+
     // The int form of a direction: the smallest int for none, else its truncation.
     static int _dirToInt(float direction);
 
   private:
+    // Something stands on the block or covers it.
+    static bool _holdsObjects(const LandBlock* block);
     static void _eraseSoloFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseRotatableFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseTriggerFromBlock(LandBlock* landBlock, bool summary);

@@ -2,6 +2,7 @@
 #include "editor/History.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -41,6 +42,12 @@ History& History::_current() {
 HistoryStep History::_snapshot(HistoryTargetType targetType, HistoryAction action) {
     HistoryStep step;
     step.SceneData = SystemTool::GetSceneData();
+    // The writer hands out the live tables; a step keeps its own, so undoing a mark narrows a limit the
+    // mark widened.
+    if (step.SceneData.UsableResource)
+        step.SceneData.UsableResource = std::make_shared<UsableResourceTable>(*step.SceneData.UsableResource);
+    if (step.SceneData.ResourceLimit)
+        step.SceneData.ResourceLimit = std::make_shared<ResourceLimitTable>(*step.SceneData.ResourceLimit);
     step.TargetType = targetType;
     step._historyAction = action;
     step._serial = ++_nextSerial;

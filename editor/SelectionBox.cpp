@@ -1,8 +1,10 @@
 #include "editor/SelectionBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "editor/EditorCore.h"
 #include "editor/History.h"
@@ -17,6 +19,7 @@
 #include "input/MouseUX.h"
 #include "levels/LevelManager.h"
 #include "levels/MessageManager.h"
+#include "levels/SystemTool.h"
 #include "platform/PlatformManager.h"
 #include "world/Land.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -416,6 +419,8 @@ void SelectionBox::_deselectAll(bool cleanList) {
 void SelectionBox::ExitSelection() {
     engine::Log::Debug("SelectionBox.ExitSelection");
     if (!Inst) return;
+    // Left in the middle of a move: the previewed objects go back where they stand in the map.
+    if (EditorCore::IsInState(EditorState::Move) && SelectedCount() > 0) Inst->_putBackPreview();
     Inst->_deselectAll(true);
     Inst->BoxVisible = false;
 }
@@ -467,28 +472,16 @@ void SelectionBox::RemoveSelected() {
         for (LandBlock* b : Inst->_selectedOnTrackRotateBlock) land->SetBlockNotRotatable(b, false);
         Land::SummaryRotatableBlocks(false);
         for (LandBlock* b : Inst->_selectedTrack) land->RemoveEmptyTrack(b, false);
+        if (SelectedCount() > 0) LevelManager::CleanAutomatonPass();
     }
     Inst->_clearLists();
     Selecting = false;
 }
 
 void SelectionBox::_rotateSolos(int step) {
-    Land* land = Land::Inst;
-    if (!land) return;
-    for (LandBlock* b : _selectedSoloBlock) {
-        AttachObject* a = b->AttachObject.get();
-        if (!a->IsSolo()) continue;
-        const int dir = (a->Direction + step) % 6;
-        const auto mask = AttachObject::GetOccupyByPoolId(a->PoolId, dir);
-        bool fits = true;
-        for (int d = 0; d < 6; ++d) {
-            if (!mask[static_cast<std::size_t>(d)]) continue;
-            const LandBlock* n = land->GetBlock(HexUtility::GetNeighbour(b->Coords, d));
-            if (!n || n->IsWater() || (!land->IsBlockEmpty(n) && land->GetOccupyByBlock(n) != b))
-                fits = false;
-        }
-        if (fits) a->Rotate(step);
-    }
+    if (!Land::Inst || _selectedSoloBlock.empty()) return;
+    for (LandBlock* b : _selectedSoloBlock) EditorCore::RotateSoloBlock(b, step);
+    LevelManager::CleanAutomatonPass();
 }
 
 void SelectionBox::RotateCw() {
@@ -511,7 +504,7 @@ struct TrainRecord {
     std::vector<bool> carForwards;
 };
 struct TriggerRecord {
-    LandBlock* origin;
+    HexCoordinates origin;
     TrackType trackType;
     int trackDir;
     int step;
@@ -526,7 +519,7 @@ struct TrackRecord {
     bool inSolution;
 };
 struct StationRecord {
-    LandBlock* origin;
+    HexCoordinates origin;
     StationType type;
     int dir;
     int para;
@@ -534,7 +527,7 @@ struct StationRecord {
     bool inSolution;
 };
 struct SoloRecord {
-    LandBlock* origin;
+    HexCoordinates origin;
     AttachObjectType kind;
     std::string poolId;
     int dir;
@@ -546,99 +539,153 @@ TrackObject* forceTrack(LandBlock* block, TrackType type, int dir) {
     return t;
 }
 
-bool removableStation(const LandBlock* b) {
-    return !b->Station || b->Station->IsEmpty() || b->Station->Removable;
+bool designing() {
+    return LevelManager::IsEditorMode() && !EditorCore::TestMode;
 }
 
-// Clearing a moved object's target cell: each takes away what may go and is false when a fixed one stays.
-bool clearTrigger(Land& land, LandBlock* t) {
-    TriggerObject* other = triggerAt(t->Coords);
-    if (!other) return true;
-    if (!other->CanModify()) return false;
-    land.RemoveTrigger(t, false);
+// How many objects of each kind the map holds; a move changes none of these.
+std::array<std::size_t, 7> census(const Land& land) {
+    std::array<std::size_t, 7> n{};
+    n[0] = land.TracksFlag.Keys().size();
+    n[1] = land.Triggers.Keys().size();
+    n[2] = Land::StationBlocks.Keys().size();
+    n[3] = Land::RotatableBlocks.Keys().size();
+    n[4] = land.TrainList.size();
+    for (const auto& t : land.TrainList) n[5] += t->Parts.size();
+    for (const auto& [cell, b] : land.Blocks)
+        if (b && b->AttachObject->IsSolo()) ++n[6];
+    return n;
+}
+
+// A move keeps every object: only the tracks that turn blocks bring onto empty cells are new.
+bool keeps(const std::array<std::size_t, 7>& before, const std::array<std::size_t, 7>& after) {
+    if (after[0] < before[0]) return false;
+    for (std::size_t i = 1; i < before.size(); ++i)
+        if (after[i] != before[i]) return false;
     return true;
-}
-
-bool clearRotatable(Land& land, LandBlock* t) {
-    if (!land.IsRotatable(t)) return true;
-    if (!t->CanModifyRotatable()) return false;
-    land.SetBlockNotRotatable(t, false);
-    return true;
-}
-
-bool clearTrain(Land& land, LandBlock* t) {
-    if (!land.HasTrain(t)) return true;
-    if (!land.GetTrainAt(t->Coords)->CanModify()) return false;
-    land.RemoveTrainOnBlock(t, false);
-    return true;
-}
-
-// A train's head goes on the block; its cabins follow on the tracks of the given cells.
-void createTrain(LandBlock* block, const TrainRecord& r, const std::vector<HexCoordinates>& carCells) {
-    Land* land = Land::Inst;
-    TrackObject* track = block ? block->GetTrack() : nullptr;
-    // Put back onto a start block whose own track moved away: lay the head's track again.
-    if (block && !track && !r.carTrackTypes.empty())
-        track = forceTrack(block, r.carTrackTypes.front(), r.carTrackDirs.front());
-    if (!track) {
-        engine::Log::Debug("SelectionBox: no track for the moved train");
-        return;
-    }
-    Train* train = land->AddTrain(track, r.forward, false);
-    if (r.inSolution) train->ToolMarkSolution();
-    for (int i = 1; i < r.selectedCars && i < static_cast<int>(carCells.size()); ++i) {
-        TrackObject* t = land->GetTrackAt(carCells[static_cast<std::size_t>(i)]);
-        if (!t || land->GetTrainAt(t->OnBlock->Coords)) break;
-        train->AddPart(Def::TrainCabinPoolID, t, r.carForwards[static_cast<std::size_t>(i)]);
-    }
-}
-
-void addTrigger(LandBlock* block, const TriggerRecord& r) {
-    TriggerObject* t = Land::Inst->AddTrigger(block, r.step, false, r.forward);
-    if (!t) return;
-    t->SetGroup(r.group);
-    if (r.inSolution) t->ToolMarkSolution();
-}
-
-bool addStation(LandBlock* block, const StationRecord& r) {
-    if (!EditorCore::ToolAddFactory(block, r.type, r.dir, false) || !block->Station) return false;
-    Station* s = block->Station.get();
-    if (s->IsPortal() && Land::Inst->GetGroupPortalCount(r.para) >= 2) {
-        if (MessageManager::Inst)
-            MessageManager::Inst->Pop_Common_Message("MSG/portal_color_conflict", 0, 0, 2,
-                                                     block->transform());
-    } else if (r.para >= 0 && r.para < 5 && (s->IsPortal() || s->GetFactory())) {
-        s->SetFactoryGroup(r.para);
-    } else {
-        s->NumberPara1 = r.para;
-    }
-    s->EditorSetOpen(r.open);
-    if (r.inSolution)
-        if (StationObject* view = s->GetStationView()) view->ToolMarkSolution();
-    return true;
-}
-
-void makeTurnBlock(LandBlock* block, int group, bool inSolution) {
-    if (!block->GetTrack()) return;
-    Land::Inst->SetBlockRotatable(block, group, false);
-    if (inSolution && block->IsRotatable()) block->SetRotatableInSolution(true);
 }
 
 }  // namespace
 
-void SelectionBox::_commit() {
-    Land* land = Land::Inst;
-    if (!land) return;
+void SelectionBox::_putBackPreview() {
+    _restoreTurnBlocks();
+    _deselectAll(true);
+    _returnHelpers();
+    // The preview moved scene objects only; the map rebuilt from its own record puts them back.
+    if (Land::Inst) EditorCore::RestoreMap(SystemTool::GetSceneData());
+}
+
+void SelectionBox::_restoreTurnBlocks() {
     // The move start took the turn blocks out of turning on the spot; give them back their group and
-    // mark for the undo step, or undo would lose both.
+    // mark, or the map's registry and the blocks disagree.
     for (std::size_t i = 0; i < _selectedOnTrackRotateBlock.size() && i < _toRotateBlockGroup.size(); ++i) {
         LandBlock* b = _selectedOnTrackRotateBlock[i];
         if (b->IsRotatable()) continue;
         b->SetRotatable(_toRotateBlockGroup[i]);
-        if (_selectedRotateBlockIsInSolution[i]) b->SetRotatableInSolution(true);
+        if (i < _selectedRotateBlockIsInSolution.size() && _selectedRotateBlockIsInSolution[i])
+            b->SetRotatableInSolution(true);
+    }
+}
+
+// What a moved object finds on its target: anything left out of the selection stops the whole move, as
+// does a target off the map (or hidden, outside the editor).
+bool SelectionBox::_blocked(const HexCoordinates& t, MovedKind kind) const {
+    Land& land = *Land::Inst;
+    LandBlock* b = land.GetBlock(t);
+    if (!b || (!designing() && !b->Visible)) return true;
+    auto has = [](const std::vector<LandBlock*>& list, const HexCoordinates& c) {
+        return std::any_of(list.begin(), list.end(), [&](const LandBlock* x) { return x->Coords == c; });
+    };
+    const bool track = b->GetTrack() && !has(_selectedTrack, t);
+    const bool station = !b->Station->IsEmpty() && !has(_selectedOnTrackStation, t);
+    const bool trigger = land.HasTrigger(b) && !has(_selectedOnTrackTrigger, t);
+    const bool turn = land.IsRotatable(b) && !has(_selectedOnTrackRotateBlock, t);
+    const Train* onCell = land.GetTrainAt(t);
+    const bool train =
+        onCell && std::none_of(_selectedOnTrackTrainPart.begin(), _selectedOnTrackTrainPart.end(),
+                               [&](const TrainPart* p) { return p->MasterTrain == onCell; });
+    const bool solo = b->AttachObject->IsSolo() && !has(_selectedSoloBlock, t);
+    const LandBlock* cover = land.GetOccupyByBlock(b);
+    const bool covered =
+        cover && !has(_selectedSoloBlock, cover->Coords) && !has(_selectedOnTrackStation, cover->Coords);
+    const Station* shop = land.GetSubtractShopSideTrackUsing(t);
+    const bool far = shop && !has(_selectedOnTrackStation, shop->_parentBlock->Coords);
+    if (solo || covered) return true;
+    switch (kind) {
+        case MovedKind::Track:
+        case MovedKind::Solo:
+            return track || station || trigger || turn || train || far;
+        case MovedKind::Station:
+        case MovedKind::Trigger:
+            return station || trigger || turn || train || far;
+        case MovedKind::TurnBlock:
+            return station || trigger || turn || far;
+        case MovedKind::TrainHead:
+            return station || train || far;
+        case MovedKind::TrainCar:
+            return track || station || trigger || turn || train || far;
+    }
+    return true;
+}
+
+bool SelectionBox::_moveAllowed() const {
+    Land& land = *Land::Inst;
+    const HexCoordinates o = _gridMoveOffset;
+    for (LandBlock* b : _selectedTrack) {
+        if (_blocked(b->Coords + o, MovedKind::Track)) return false;
+        // A track taken away from under an object left behind would break that object.
+        const Train* onCell = land.GetTrainAt(b->Coords);
+        auto selected = [&](const std::vector<LandBlock*>& list) { return contains(list, b); };
+        if ((!b->Station->IsEmpty() && !selected(_selectedOnTrackStation)) ||
+            (land.HasTrigger(b) && !selected(_selectedOnTrackTrigger)) ||
+            (land.IsRotatable(b) && !selected(_selectedOnTrackRotateBlock)) ||
+            (onCell && std::none_of(_selectedOnTrackTrainPart.begin(), _selectedOnTrackTrainPart.end(),
+                                    [&](const TrainPart* p) { return p->MasterTrain == onCell; })) ||
+            land.IsOnOtherSideOfSubtractShop(b->Coords))
+            return false;
+    }
+    for (LandBlock* b : _selectedOnTrackTrigger)
+        if (_blocked(b->Coords + o, MovedKind::Trigger)) return false;
+    for (LandBlock* b : _selectedOnTrackStation)
+        if (_blocked(b->Coords + o, MovedKind::Station)) return false;
+    for (LandBlock* b : _selectedOnTrackRotateBlock)
+        if (_blocked(b->Coords + o, MovedKind::TurnBlock)) return false;
+    for (LandBlock* b : _selectedSoloBlock)
+        if (_blocked(b->Coords + o, MovedKind::Solo)) return false;
+    for (TrainPart* part : _selectedOnTrackTrainPart) {
+        if (!part->StartTrack) continue;
+        const HexCoordinates t = part->StartTrack->OnBlock->Coords + o;
+        if (_blocked(t, MovedKind::TrainHead)) return false;
+        // A train onto cells without track clears them for the tracks its cars stood on.
+        const TrainPart* head = part->MasterTrain ? part->MasterTrain->Head() : nullptr;
+        const LandBlock* h =
+            head && head->StartTrack ? land.GetBlock(head->StartTrack->OnBlock->Coords + o) : nullptr;
+        const bool headTrack =
+            h &&
+            (h->GetTrack() || std::any_of(_selectedTrack.begin(), _selectedTrack.end(),
+                                          [&](const LandBlock* x) { return x->Coords + o == h->Coords; }));
+        if (!headTrack && _blocked(t, MovedKind::TrainCar)) return false;
+    }
+    return true;
+}
+
+void SelectionBox::_commit() {
+    Land* land = Land::Inst;
+    if (!land) return;
+    _restoreTurnBlocks();
+    if (!_moveAllowed()) {
+        engine::Log::Debug("SelectionBox: the move is refused, every object stays");
+        _putBackPreview();
+        Selecting = false;
+        return;
     }
     History::Save(HistoryTargetType::UnKnow, HistoryAction::Add, true);
+    const GameSaveData before = History::_steps.back().SceneData;
+    const auto counts = census(*land);
+    LevelManager::CleanAutomatonPass();
     _deselectAll(false);
+    const HexCoordinates o = _gridMoveOffset;
+    auto target = [&](const HexCoordinates& c) { return land->GetBlock(c + o); };
 
     std::vector<TrainRecord> trains;
     for (TrainPart* head : _selectedOnTrackTrainPart) {
@@ -665,8 +712,8 @@ void SelectionBox::_commit() {
         TriggerObject* t = triggerAt(b->Coords);
         TrackObject* track = b->GetTrack();
         if (!t || !track) continue;
-        triggers.push_back(
-            {b, track->Type, track->Direction, t->TurnStep, t->LogicGroup, t->Forward, t->IsInSolution()});
+        triggers.push_back({b->Coords, track->Type, track->Direction, t->TurnStep, t->LogicGroup, t->Forward,
+                            t->IsInSolution()});
         land->RemoveTrigger(b, false);
     }
     for (LandBlock* b : _selectedOnTrackRotateBlock) land->SetBlockNotRotatable(b, false);
@@ -693,7 +740,7 @@ void SelectionBox::_commit() {
         }
         const StationObject* view = s->GetStationView();
         stations.push_back(
-            {b, type, s->Direction, s->NumberPara1, s->OpenState, view && view->IsInSolution()});
+            {b->Coords, type, s->Direction, s->NumberPara1, s->OpenState, view && view->IsInSolution()});
         land->RemoveStation(b, false);
     }
     Land::SummaryStations(true);
@@ -702,130 +749,114 @@ void SelectionBox::_commit() {
     for (LandBlock* b : _selectedSoloBlock) {
         AttachObject* a = b->AttachObject.get();
         if (!a->IsSolo()) continue;
-        solos.push_back({b, a->Type, a->PoolId, a->Direction});
+        solos.push_back({b->Coords, a->Type, a->PoolId, a->Direction});
         a->RemoveSolo();
     }
 
-    // A target outside the map's blocks counts as blocked: the object goes back to its origin.
+    // Every object lands on its target or the whole move goes back.
+    bool placed = true;
     for (const TrackRecord& r : tracks) {
-        LandBlock* target = targetOf(r.origin);
-        if (!target) target = land->GetBlock(r.origin);
-        if (!target) continue;
-        forceTrack(target, r.type, r.dir);
-        EditorCore::ShowBlockAround(target);
+        LandBlock* t = target(r.origin);
+        placed = placed && t && forceTrack(t, r.type, r.dir);
+        if (t) EditorCore::ShowBlockAround(t);
     }
-
     for (const TriggerRecord& r : triggers) {
-        LandBlock* t = targetOf(r.origin->Coords);
-        bool putBack = t == nullptr;
-        if (!putBack) {
-            if (!t->GetTrack()) forceTrack(t, r.trackType, r.trackDir);
-            if (!removableStation(t)) putBack = true;
-        }
-        if (!putBack) {
-            land->RemoveStation(t, false);
-            putBack = !clearTrigger(*land, t) || !clearRotatable(*land, t) || !clearTrain(*land, t);
-        }
-        LandBlock* at = putBack ? r.origin : t;
-        if (!at->GetTrack()) forceTrack(at, r.trackType, r.trackDir);
-        addTrigger(at, r);
-    }
-
-    for (const StationRecord& r : stations) {
-        LandBlock* t = targetOf(r.origin->Coords);
-        bool putBack = t == nullptr || !removableStation(t);
-        if (!putBack) {
-            land->RemoveStation(t, false);
-            putBack = !clearTrigger(*land, t);
-        }
-        if (!putBack && !clearTrain(*land, t)) {
-            engine::Log::Debug("SelectionBox: a fixed train blocks the moved station");
-            putBack = true;
-        }
-        if (!putBack && land->IsRotatable(t)) putBack = true;
-        // A target that refuses the station (water, no straight track) sends it back rather than losing it.
-        if (putBack || !addStation(t, r)) addStation(r.origin, r);
-    }
-
-    for (const TrainRecord& r : trains) {
-        std::vector<HexCoordinates> targets;
-        bool allTargets = true;
-        for (const HexCoordinates& c : r.carOrigins) {
-            targets.push_back(c + _gridMoveOffset);
-            if (!land->GetBlock(targets.back())) allTargets = false;
-        }
-        LandBlock* h = allTargets ? land->GetBlock(targets.front()) : nullptr;
-        if (!h) {
-            createTrain(r.startBlock, r, r.carOrigins);
+        LandBlock* t = target(r.origin);
+        if (t && !t->GetTrack()) forceTrack(t, r.trackType, r.trackDir);
+        TriggerObject* trigger = t && t->GetTrack() && !land->HasTrigger(t)
+                                     ? land->AddTrigger(t, r.step, false, r.forward)
+                                     : nullptr;
+        if (!trigger) {
+            placed = false;
             continue;
         }
-        if (!h->GetTrack()) {
-            for (std::size_t i = 0; i < targets.size(); ++i) {
-                LandBlock* b = land->GetBlock(targets[i]);
+        trigger->SetGroup(r.group);
+        if (r.inSolution) trigger->ToolMarkSolution();
+    }
+    for (const StationRecord& r : stations) {
+        LandBlock* t = target(r.origin);
+        if (!t || !EditorCore::ToolAddFactory(t, r.type, r.dir, false) || t->Station->IsEmpty()) {
+            placed = false;
+            continue;
+        }
+        EditorCore::SetBlockGroup(t, r.para);
+        EditorCore::ChangeStationOpenState(t, r.open);
+        // The paint colour and a producer's toy are the same number and no group sets them back.
+        Station& s = *t->Station;
+        if (!s.IsPortal() && !s.IsGate()) s.NumberPara1 = r.para;
+        if (s.IsPaint()) EditorCore::SetPaintColor(t->gameObject(), r.para);
+        if (r.inSolution)
+            if (StationObject* view = s.GetStationView()) view->ToolMarkSolution();
+    }
+    for (const TrainRecord& r : trains) {
+        LandBlock* h = target(r.carOrigins.front());
+        if (h && !h->GetTrack()) {
+            for (std::size_t i = 0; i < r.carOrigins.size(); ++i) {
+                LandBlock* b = target(r.carOrigins[i]);
+                if (!b) continue;
                 EditorCore::ShowBlockAround(b);
                 EditorCore::EraseAllFromBlock(b, true);
                 forceTrack(b, r.carTrackTypes[i], r.carTrackDirs[i]);
             }
-            createTrain(h, r, targets);
+        }
+        TrackObject* track = h ? h->GetTrack() : nullptr;
+        if (!track || land->GetTrainAt(h->Coords)) {
+            placed = false;
             continue;
         }
-        if (!removableStation(h)) {
-            createTrain(r.startBlock, r, r.carOrigins);
-            continue;
-        }
-        land->RemoveStation(h, false);
-        if (land->HasTrain(h)) {
-            if (!land->GetTrainAt(h->Coords)->CanModify()) {
-                engine::Log::Debug("SelectionBox: a fixed train blocks the moved train");
-                createTrain(r.startBlock, r, r.carOrigins);
-                continue;
+        Train* train = land->AddTrain(track, r.forward, false);
+        if (r.inSolution) train->ToolMarkSolution();
+        EditorCore::ChangeTrainLength(train, r.selectedCars - 1);
+        // The free-track search stops at buildings and triggers a moved train may stand on: its cabins
+        // then go where they stood, moved with it.
+        if (static_cast<int>(train->Parts.size()) != r.selectedCars) {
+            train->ReducePartsTo(0);
+            for (std::size_t i = 1; i < r.carOrigins.size(); ++i) {
+                TrackObject* t = land->GetTrackAt(r.carOrigins[i] + o);
+                if (!t || land->GetTrainAt(t->OnBlock->Coords)) break;
+                train->AddPart(Def::TrainCabinPoolID, t, r.carForwards[i]);
             }
-            land->RemoveTrainOnBlock(h, false);
         }
-        createTrain(h, r, targets);
+        if (static_cast<int>(train->Parts.size()) != r.selectedCars) placed = false;
     }
-
     for (const SoloRecord& r : solos) {
-        LandBlock* t = targetOf(r.origin->Coords);
-        if (!t) t = r.origin;
-        if (land->IsBlockEmpty(t)) EditorCore::ShowBlockAround(t);
-        if (!t->AttachObject->IsEmpty()) continue;
-        if (r.kind == AttachObjectType::Creature)
-            EditorCore::AddCreature(t, r.poolId, static_cast<float>(r.dir));
-        else
-            EditorCore::AddVillage(t, r.poolId, static_cast<float>(r.dir));
+        LandBlock* t = target(r.origin);
+        if (t && land->IsBlockEmpty(t)) EditorCore::ShowBlockAround(t);
+        const bool fits = t && t->AttachObject->IsEmpty() &&
+                          (r.kind == AttachObjectType::Creature
+                               ? EditorCore::AddCreature(t, r.poolId, static_cast<float>(r.dir))
+                               : EditorCore::AddVillage(t, r.poolId, static_cast<float>(r.dir)));
+        placed = placed && fits;
     }
-
     for (std::size_t i = 0; i < _selectedOnTrackRotateBlock.size(); ++i) {
         LandBlock* origin = _selectedOnTrackRotateBlock[i];
         const int group = i < _toRotateBlockGroup.size() ? _toRotateBlockGroup[i] : origin->LogicGroup;
         const bool inSolution =
             i < _selectedRotateBlockIsInSolution.size() && _selectedRotateBlockIsInSolution[i];
-        LandBlock* t = targetOf(origin->Coords);
-        bool putBack = t == nullptr;
-        if (!putBack && land->IsBlockEmpty(t)) {
+        LandBlock* t = target(origin->Coords);
+        if (t && land->IsBlockEmpty(t)) {
             forceTrack(t, _rotateBlockTrackID[i], _rotateBlockTrackDir[i]);
             EditorCore::ShowBlockAround(t);
         }
-        if (!putBack) putBack = !clearTrigger(*land, t) || !clearRotatable(*land, t);
-        if (!putBack && !t->GetTrack()) continue;
-        if (!putBack && !removableStation(t)) putBack = true;
-        if (putBack) {
-            makeTurnBlock(origin, group, inSolution);
+        if (!t || !t->GetTrack() || land->HasTrigger(t) || !t->Station->IsEmpty()) {
+            placed = false;
             continue;
         }
-        land->RemoveStation(t, false);
-        makeTurnBlock(t, group, inSolution);
+        EditorCore::ChangeBlockRotatable(t, group);
+        if (inSolution && t->IsRotatable()) t->SetRotatableInSolution(true);
     }
-
     for (const TrackRecord& r : tracks) {
         if (!r.inSolution) continue;
-        LandBlock* target = targetOf(r.origin);
-        if (!target) target = land->GetBlock(r.origin);
-        if (TrackObject* t = target ? target->GetTrack() : nullptr) t->ToolMarkSolution();
+        LandBlock* t = target(r.origin);
+        if (TrackObject* track = t ? t->GetTrack() : nullptr) track->ToolMarkSolution();
     }
-
     Land::SummaryAll();
+
+    if (!placed || !keeps(counts, census(*land))) {
+        engine::Log::Debug("SelectionBox: an object found no place, the whole group goes back");
+        EditorCore::RestoreMap(before);
+        History::_steps.pop_back();
+    }
     _clearLists();
     Selecting = false;
     _returnHelpers();

@@ -73,6 +73,11 @@ class SelectionBox : public engine::Component {
     glm::vec2 BoxPosition{0.f}, BoxSize{0.f};
 
   private:
+    enum class MovedKind { Track, Trigger, Station, TurnBlock, TrainHead, TrainCar, Solo };
+    bool _blocked(const HexMapTools::HexCoordinates& target, MovedKind kind) const;
+    bool _moveAllowed() const;
+    void _restoreTurnBlocks();
+    void _putBackPreview();
     static glm::vec2 _toReference(const glm::vec2& screen);
     void _scan(bool live);
     void _clearLists();

@@ -84,6 +84,16 @@ void TrackDrawerBase::OnDestroy() {
     }
 }
 
+bool TrackDrawerBase::_addsBlocks() {
+    return LevelManager::IsEditorMode() && !EditorCore::TestMode;
+}
+
+// A new block under the pointer; only the editor's own map grows.
+LandBlock* TrackDrawerBase::_addBlock(const Cell& cell) {
+    if (!Land::Inst || !_addsBlocks()) return nullptr;
+    return Land::Inst->AddNewBlock(cell, true);
+}
+
 float TrackDrawerBase::_hexCost(const Cell& a, const Cell& b) {
     (void)a;
     (void)b;
@@ -222,7 +232,8 @@ void TrackDrawerBase::BaseStartNewLine(engine::GameObject* clickedBlockObject, T
             engine::Log::Debug("not on grid");
             return;
         }
-        block = Land::Inst->AddNewBlock(floorCoords, true);
+        block = _addBlock(floorCoords);
+        if (!block) return;
     }
     const int d = (7 - TrackDrawerHoverModel::Direction) % 6;
     _createTrack(block, TrackType::Straight, d, true);
@@ -272,7 +283,8 @@ void TrackDrawerBase::_stepBack(LandBlock* block, const PointerState& pointer) {
     DrawerGroup->RemoveLastTrack();
     DrawerGroup->RemoveLastTrack();
     const int d = directionTo(DrawerGroup->GetLastPaintedTrack()->OnBlock, block, pointer.floorSnapPos);
-    if (!block && pointer.isOnGrid) block = Land::Inst->AddNewBlock(pointer.floorCoords, true);
+    if (!block && pointer.isOnGrid) block = _addBlock(pointer.floorCoords);
+    if (!block) return;
     _createTrack(block, TrackType::Straight, d, true);
     if (DrawerGroup->IsOverwrite(removed)) DrawerGroup->OverwritePop();
 }
@@ -305,7 +317,7 @@ bool TrackDrawerBase::_createTrackOnBlock(engine::GameObject* blockObject, const
         const int d = directionTo(last->OnBlock, block, pointer.floorSnapPos);
         if (!block) {
             if (pointer.isOnGrid)
-                block = Land::Inst->AddNewBlock(pointer.floorCoords, true);
+                block = _addBlock(pointer.floorCoords);
             else
                 engine::Log::Debug("!pointer_isOnGrid");
         }
@@ -350,8 +362,8 @@ bool TrackDrawerBase::_createTrackOnBlock(engine::GameObject* blockObject, const
         return block && _createTrackAndAdjustLast(last, block, true);
     }
 
-    if (!block) block = Land::Inst->AddNewBlock(pointer.floorCoords, true);
-    return _createTrackAndAdjustLast(last, block, true);
+    if (!block) block = _addBlock(pointer.floorCoords);
+    return block && _createTrackAndAdjustLast(last, block, true);
 }
 
 bool TrackDrawerBase::_createTrackAndAdjustLast(TrackPreview* last, LandBlock* block, bool create) {
@@ -440,6 +452,8 @@ int TrackDrawerBase::_buildLine(const Cell& from, int fromDirection, const Cell&
             engine::Log::Debug("landBlock == null !");
             break;
         }
+        // Outside the editor a hidden block is no part of the map: the jump stops before it.
+        if (!block->Visible && !_addsBlocks()) break;
         const int b = (a + 3) % 6;
         int c = a;
         if (i < k - 1) a = neighbourDirection(path[i], path[i + 1]);
@@ -579,6 +593,7 @@ void TrackDrawerBase::_finishDraw() {
         LandBlock* block = kv.second ? kv.second->OnBlock : nullptr;
         // A jump may have crossed a train; the track under it stays.
         if (!block || land->HasTrain(block)) continue;
+        if (!block->Visible && !_addsBlocks()) continue;
         const ToolType tool =
             kv.second->BaseType == TrackType::Conner ? ToolType::TrackConner : ToolType::TrackStraight;
         if (!EditorCore::CreateTrack(block->gameObject(), tool,

@@ -84,6 +84,8 @@ class TrackDrawerBase : public engine::Component {
 
     static std::optional<PointerState> _pointerState();
     static float _hexCost(const Cell& a, const Cell& b);
+    static bool _addsBlocks();
+    static LandBlock* _addBlock(const Cell& cell);
 
   protected:
     bool _createTrackOnBlock(engine::GameObject* blockObject, const PointerState& pointer);

@@ -42,6 +42,7 @@ BuildSettings BuildSettings::Read(engine::Json::Reader& r) {
     b.tapTapClientId = r.String("tapTapClientId", b.tapTapClientId);
     b.tapTapClientToken = r.String("tapTapClientToken", b.tapTapClientToken);
     b.tapTapClientPublicKey = r.String("tapTapClientPublicKey", b.tapTapClientPublicKey);
+    b.desktopStoreLibraryPath = r.String("desktopStoreLibraryPath", b.desktopStoreLibraryPath);
     return b;
 }
 

@@ -32,6 +32,8 @@ struct BuildSettings {
     std::string tapTapClientId;
     std::string tapTapClientToken;
     std::string tapTapClientPublicKey;
+    // The desktop store SDK's library file; empty: the default place among the assets.
+    std::string desktopStoreLibraryPath;
 
     // The progress file's name.
     static std::string GetPlayerProgressFileName() { return "player_progress.SGP"; }

@@ -272,6 +272,10 @@ void LevelManager::OnNewLevelLoaded() {
 }
 
 void LevelManager::SetLevelFlagWithCurrentLevelData() {
+    SetLevelFlagWithLevelData(_inst ? _inst->_currentLevelData.get() : nullptr);
+}
+
+void LevelManager::SetLevelFlagWithLevelData(const GameSaveData* record) {
     Land* land = Land::Inst;
     if (!land) return;
     const bool editor = IsEditorMode();
@@ -284,7 +288,6 @@ void LevelManager::SetLevelFlagWithCurrentLevelData() {
     }
     for (auto& [cell, trigger] : land->Triggers) trigger->SetLoadedFromMap(false);
 
-    const GameSaveData* record = _inst ? _inst->_currentLevelData.get() : nullptr;
     if (record) {
         for (const auto& e : record->SpecialBlocks) {
             if (skipped(e.IsInSolution)) continue;

@@ -73,6 +73,8 @@ class LevelManager : public engine::Component {
     static void OnNewLevelLoaded();
     // Fixes exactly the objects that the current level's record lists; the others stay the player's.
     static void SetLevelFlagWithCurrentLevelData();
+    // The same after the given record: its objects are fixed, every other one may be changed.
+    static void SetLevelFlagWithLevelData(const GameSaveData* record);
     void SummaryCurrentLevelData();
 
     static LevelEditorMode FSM_GetEditorMode();

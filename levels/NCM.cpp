@@ -454,12 +454,14 @@ void NCM::Title_HideEditorRecommendation() {
 void NCM::Title_ShowSettingPanel() {
     LogCommand("Title_ShowSettingPanel");
     ModalOverlay::EnableBlocking();
+    ModalOverlay::Hold(kSettingPanel);
     SettingsPanel::ShowView(false);
 }
 
 void NCM::Title_HideSettingPanel() {
     LogCommand("Title_HideSettingPanel");
     ModalOverlay::DisableBlocking();
+    ModalOverlay::Release(kSettingPanel);
     SettingsPanel::HideView(false);
     SystemTool::SaveSettings();
 }

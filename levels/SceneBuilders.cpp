@@ -1,6 +1,7 @@
 // The title and game scene builders.
 #include "levels/SceneBuilders.h"
 
+#include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "editor/LayerManager.h"
 #include "editor/ObjectHighlightManager.h"
@@ -37,21 +38,27 @@
 #include "levels/SettingsAsset.h"
 #include "levels/StoryDataManager.h"
 #include "levels/SystemTool.h"
+#include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
+#include "platform/SorvanelAgeTipButton.h"
+#include "platform/SorvanelAntiPrivacyButton.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
-#include "ui/FadeOverlay.h"
+#include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/Handbook.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/ModalOverlay.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/ScratchBoard.h"
 #include "ui/SettingsPanel.h"
+#include "ui/TitleMenus.h"
 #include "ui/ToyGoalListUi.h"
+#include "ui/ToyMakerManager.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -75,10 +82,9 @@ engine::FsmRunner* AddGraph(engine::GameObject* owner, const std::string& path) 
     return runner;
 }
 
-// The views, global settings, platform services and storage, as both scenes have them (platform before
+// The global settings, platform services and storage, as both scenes have them (platform before
 // storage: storage takes the progress file's name from the build settings).
 void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
-    SceneViews::RegisterAll();
     auto* services = engine::GameObject::Create("Scene Services");
     services->AddComponent<Global>()->LoadAssets();
     services->AddComponent<PlatformManager>();  // reads the build settings as it wakes
@@ -92,7 +98,7 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 }
 
 // The settings panel (both scenes), the handbook and the scratch board (game scene), over every other
-// panel of the scene; over them the game scene's fade layer.
+// panel of the scene.
 void BuildDialogCanvas(bool gameScene) {
     auto* canvas = engine::GameObject::Create("Dialog Canvas")->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 10;
@@ -101,7 +107,6 @@ void BuildDialogCanvas(bool gameScene) {
     ScratchBoard::Build(canvas->gameObject());
     Handbook::Build(canvas->gameObject(),
                     MainSystemToolBar::Inst ? MainSystemToolBar::Inst->handbookRedDot.Get() : nullptr);
-    FadeOverlay::Build();
 }
 
 }  // namespace
@@ -121,9 +126,17 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
-    engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    SceneViews::RegisterAll();
+    ModalOverlay::Reset();
+    auto* local = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    // The title's panels, before the platform services hide the buttons the build switches off.
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    TitleMenus::Build(canvas, *local);
     // The title applies the player's settings once they are read.
     AddSceneServices(withAudioDevice, true);
+    // The tabletop takes its materials from the global settings.
+    TitleDiorama::Build();
     auto* title = engine::GameObject::Create("Title Scene");
     AddGraph(title, TitleGraphPath());
     title->AddComponent<TitleScene>();
@@ -131,13 +144,16 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
-    // The root of the title's panels.
-    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    // Shown by the platform services while the anti-addiction system runs.
+    local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
+    local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
     BuildDialogCanvas(false);
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
     WorldModels::RegisterAll();
+    SceneViews::RegisterAll();
+    ModalOverlay::Reset();
     AddSceneServices(withAudioDevice, false);
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -178,8 +194,11 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
-    ui->AddComponent<ToyGoalListUi>();
+    ToyGoalListUi::Build(muteRoot);
+    ToyMakerManager::Build(ui);
+    GameMenus::Build(ui, muteRoot);
     BuildDialogCanvas(true);
 
     auto* flow = engine::GameObject::Create("Game Scene");

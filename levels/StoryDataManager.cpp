@@ -20,8 +20,9 @@ void StoryDataManager::BuildLevelDataDict() {
     for (size_t c = 0; c < storyData.chapters.size(); ++c) {
         for (const LevelData& level : storyData.chapters[c].levels) {
             if (LevelDataDict.emplace(level.mapName, level).second) continue;
-            engine::Log::Warning(engine::Str("StoryDataManager : chapter ", c, " repeats map ", level.mapName, " (",
-                                             level.mapTitle, ", ", level.taskInfo, "); the first one stays"));
+            engine::Log::Warning(engine::Str("StoryDataManager : chapter ", c, " repeats map ", level.mapName,
+                                             " (", level.mapTitle, ", ", level.taskInfo,
+                                             "); the first one stays"));
         }
     }
 }

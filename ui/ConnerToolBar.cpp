@@ -261,10 +261,7 @@ void ConnerToolBar::OnUploadButtonClicked() {
         MainMenuMap::ShowView(false);
         MainMenuMap::SetUploadTab();
     } else {
-        std::optional<SaveTexture> shot;
-        if (SystemTool::Inst) shot = SystemTool::Inst->currentSceneScreenshot;
-        UploadPanel::ShowAndSetInfo(SystemTool::GetCurrentSceneTitle(), SystemTool::GetCurrentSceneDesc(),
-                                    shot);
+        SystemTool::ShowUploadPanel();
     }
 }
 

@@ -58,16 +58,20 @@ void PanelLayout::SetTerm(engine::GameObject* obj, std::string term) {
 
 engine::ui::Text* PanelLayout::TermLabel(engine::GameObject* parent, std::string name, std::string term,
                                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    auto* label = Label(parent, std::move(name), "", anchor, position, size);
-    SetTerm(label->gameObject(), std::move(term));
+    engine::ui::Text* label = Label(parent, std::move(name), "", anchor, position, size);
+    label->gameObject()->AddComponent<Localize>()->SetTerm(std::move(term));
     return label;
 }
 
 engine::ui::Button* PanelLayout::TermButton(engine::GameObject* parent, std::string name, std::string term,
                                             std::string eventName, glm::vec2 anchor, glm::vec2 position,
                                             glm::vec2 size) {
-    auto* button = MakeButton(parent, std::move(name), " ", std::move(eventName), anchor, position, size);
-    SetTerm(button->gameObject()->transform()->Find("Caption")->gameObject(), std::move(term));
+    engine::ui::Button* button =
+        MakeButton(parent, std::move(name), "", std::move(eventName), anchor, position, size);
+    auto* text = Cover(button->gameObject(), "Caption")->gameObject()->AddComponent<engine::ui::Text>();
+    text->fontSize = 22.f;
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->gameObject()->AddComponent<Localize>()->SetTerm(std::move(term));
     return button;
 }
 

@@ -28,8 +28,7 @@ class PanelLayout {
     static engine::ui::Button* MakeButton(engine::GameObject* parent, std::string name, std::string caption,
                                           std::string eventName, glm::vec2 anchor, glm::vec2 position,
                                           glm::vec2 size);
-
-    // The same with a localisation term shown in the player's language (nothing while it has none).
+    // The same with a localisation term as the text (shown in the current language).
     static engine::ui::Text* TermLabel(engine::GameObject* parent, std::string name, std::string term,
                                        glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
     static engine::ui::Button* TermButton(engine::GameObject* parent, std::string name, std::string term,

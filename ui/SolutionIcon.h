@@ -1,4 +1,5 @@
-// The world-space mark of an object in the solution. Facing the camera comes with the window issue.
+// The world-space mark of an object in the solution: it always faces the viewer; Ctrl+Shift+Q hides it
+// until its object shows it again.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,6 +12,8 @@ class SolutionIcon : public engine::Component {
     void Hide() { SetVisible(false); }
     void SetVisible(bool state);
     bool IsShown() const;
+
+    void Update() override;
 };
 
 }  // namespace TamselPuzzle

@@ -138,6 +138,15 @@ void Window::ApplyDisplaySettings() {
     const bool resize = sizeAsked && (Display::width != appliedWidth_ || Display::height != appliedHeight_);
     if (Display::fullScreen != appliedFullScreen_) {
         appliedFullScreen_ = Display::fullScreen;
+        if (Display::fullScreen) {
+            // The window takes the desktop's size first: without a window manager the full-screen
+            // switch alone leaves the drawable at the old size.
+            SDL_DisplayMode desktop{};
+            if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+                SDL_SetWindowPosition(window_, 0, 0);
+                SDL_SetWindowSize(window_, desktop.w, desktop.h);
+            }
+        }
         // Full screen takes the desktop's mode: no mode switch, and the UI scales to any size.
         if (SDL_SetWindowFullscreen(window_, Display::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             Log::Warning(

@@ -235,7 +235,8 @@ TEST_F(SelectionTest, DeleteAndTurnNeedNoUndoStep) {
     const std::size_t steps = History::_steps.size();
     const int dir = land->GetBlock({1, 2})->AttachObject->Direction;
     SelectionBox::RotateCw();
-    EXPECT_EQ(land->GetBlock({1, 2})->AttachObject->Direction, (dir + 1) % 6);
+    // Clockwise lowers the direction by one, as the context pop-up turns it.
+    EXPECT_EQ(land->GetBlock({1, 2})->AttachObject->Direction, (dir + 5) % 6);
     SelectionBox::RemoveSelected();
     EXPECT_EQ(History::_steps.size(), steps);
     EXPECT_TRUE(land->TrainList.empty());

@@ -384,3 +384,24 @@ TEST(TrackPreview, ShapeAndModelFollowTheLevelSteps) {
 }
 
 }  // namespace TamselPuzzle
+
+namespace TamselPuzzle {
+
+TEST_F(TrackDrawerTest, InFreePlayAJumpStopsAtHiddenBlocksAndAddsNoBlocks) {
+    Field(3);
+    At({2, 0})->SetVisible(false);
+    LevelManager::Mode = LevelEditorMode::Free;
+    UseMouse();
+    Click({0, 0});
+    Move({3, 0});
+    EXPECT_EQ(Line().find("2,0"), std::string::npos) << Line();
+    mouse->FSM_DrawConfirm();
+    EXPECT_FALSE(At({2, 0})->HasTrack());
+    // Off the map's blocks nothing grows outside the editor.
+    const int blocks = land->Blocks.Count();
+    Click({5, 0});
+    Move({5, 1});
+    EXPECT_EQ(land->Blocks.Count(), blocks);
+}
+
+}  // namespace TamselPuzzle

@@ -22,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Paths.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvents.h"
@@ -85,6 +86,14 @@ class PanelsWindowTest : public ::testing::Test {
         SdlEvents::MouseButton(p.x, p.y, false);
         Frames(3);
     }
+    // The button of that name under the view's object.
+    static engine::GameObject* ButtonIn(const char* view, const char* name) {
+        engine::GameObject* root = engine::GameObject::Find(view);
+        if (!root) return nullptr;
+        for (auto* b : root->GetComponentsInChildren<engine::ui::Button>())
+            if (b->gameObject()->name() == name) return b->gameObject();
+        return nullptr;
+    }
     static engine::GameObject* Find(const engine::GameObject* root, const char* path) {
         engine::Transform* t = root->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
@@ -145,9 +154,7 @@ TEST_F(PanelsWindowTest, SettingsDriveTheWindowThenHandbookPagesTurnAndTheScratc
     EXPECT_FALSE(window->IsFullScreen());
     EXPECT_EQ(window->size(), glm::ivec2(800, 450)) << "the stored window size";
 
-    // The main menu's settings button sends this event.
-    engine::UiEvents::Send("Main Menu Setting");
-    Frames(3);
+    Click(ButtonIn("Title Main Menu", "Settings"));
     ASSERT_TRUE(SettingsPanel::IsVisible());
     SettingsPanel* panel = SettingsPanel::_inst;
     Click(panel->fullscreenToggle->gameObject());
@@ -172,9 +179,8 @@ TEST_F(PanelsWindowTest, SettingsDriveTheWindowThenHandbookPagesTurnAndTheScratc
     EXPECT_EQ(saved->framerate, 2);
 
     // The editor, first visit: the handbook opens on the editor's pages.
-    engine::UiEvents::Send("Main Menu Editor");
-    Frames(2);
-    engine::UiEvents::Send("Editor Recommand Confirm");
+    Click(ButtonIn("Title Main Menu", "Editor"));
+    Click(ButtonIn("Editor Recommand Panel", "Confirm"));
     for (int i = 0; i < 600 && !(Handbook::_inst && Handbook::IsVisible() && Handbook::_inst->InPageMode());
          ++i)
         Frames(1);
