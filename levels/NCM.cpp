@@ -67,7 +67,9 @@ void SetBook(StoryBookState state) {
 // A graph names a scene object by its name; "" is none.
 engine::GameObject* ObjectArg(const engine::FsmContext& ctx, std::size_t i) {
     const std::string& name = ctx.StringArg(i);
-    return name.empty() ? nullptr : engine::GameObject::Find(name);
+    if (name.empty()) return nullptr;
+    if (engine::GameObject* block = MouseUX::ObjectFromArg(name)) return block;
+    return engine::GameObject::Find(name);
 }
 
 // The level name a play command gets: its own argument, else the event's.
@@ -178,8 +180,11 @@ void NCM::RegisterCommands() {
     });
     FsmCommands::Register("NCM.Mouse_ToolFirstClickOnBlock",
                           [](FsmContext& ctx) { Mouse_ToolFirstClickOnBlock(ObjectArg(ctx, 0)); });
+    // The type also goes to the variable "contextType", for the commands that open the pop-up.
     FsmCommands::Register("NCM.Mouse_ClickContextType", [](FsmContext& ctx) {
-        return static_cast<int>(Mouse_ClickContextType(ObjectArg(ctx, 0)));
+        const int type = static_cast<int>(Mouse_ClickContextType(ObjectArg(ctx, 0)));
+        ctx.SetVar("contextType", type);
+        return type;
     });
     FsmCommands::Register("NCM.UX_ShowContext", [](FsmContext& ctx) {
         UX_ShowContext(ObjectArg(ctx, 0), static_cast<ContextType>(ctx.IntArg(1)));

@@ -23,6 +23,7 @@
 #include "input/ControlManager.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
+#include "input/MouseUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -51,7 +52,9 @@
 #include "ui/GoalFinishPanel.h"
 #include "ui/Handbook.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/MainToolPanel.h"
 #include "ui/ModalOverlay.h"
+#include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
 #include "ui/ScratchBoard.h"
@@ -116,6 +119,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
     NCM::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
+    MouseUX::RegisterCommands();
     CameraControler::RegisterLayers();
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetTitleSceneName(),
@@ -194,6 +198,8 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
+    NumLimitPanel::Build(muteRoot);
     ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ToyGoalListUi::Build(muteRoot);
@@ -216,6 +222,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<GameSceneManager>();
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
+    if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
 }
 
 EditorUIType SceneBuilders::UiTypeForBuild() {
