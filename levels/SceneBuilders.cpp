@@ -41,6 +41,7 @@
 #include "levels/SystemTool.h"
 #include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
+#include "online/OnlineScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
@@ -51,6 +52,8 @@
 #include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/Handbook.h"
+#include "ui/LevelFinishPanel.h"
+#include "ui/LevelInfoText.h"
 #include "ui/MainSystemToolBar.h"
 #include "ui/MainToolPanel.h"
 #include "ui/ModalOverlay.h"
@@ -59,9 +62,13 @@
 #include "ui/SceneViews.h"
 #include "ui/ScratchBoard.h"
 #include "ui/SettingsPanel.h"
+#include "ui/StoryBookManager.h"
+#include "ui/StoryLevelInfoPanel.h"
 #include "ui/TitleMenus.h"
 #include "ui/ToyGoalListUi.h"
 #include "ui/ToyMakerManager.h"
+#include "ui/story/CreditManager.h"
+#include "ui/story/StoryBookLayout.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -117,6 +124,8 @@ void BuildDialogCanvas(bool gameScene) {
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
     AutomatonSystem::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
     MouseUX::RegisterCommands();
@@ -148,6 +157,9 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
+    // The story book over the title's menus.
+    if (StoryDataManager::Inst) StoryBookLayout::Build(canvas, StoryDataManager::Inst->storyData);
+    OnlineScene::BuildTitle(canvas);
     // Shown by the platform services while the anti-addiction system runs.
     local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
     local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
@@ -198,6 +210,9 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    LevelFinishPanel::Build(muteRoot);
+    StoryLevelInfoPanel::Build(muteRoot);
+    LevelInfoText::Build(muteRoot);
     MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
     NumLimitPanel::Build(muteRoot);
     ContextPopup::Build(muteRoot);
@@ -205,6 +220,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     ToyGoalListUi::Build(muteRoot);
     ToyMakerManager::Build(ui);
     GameMenus::Build(ui, muteRoot);
+    OnlineScene::BuildGame(ui);
     BuildDialogCanvas(true);
 
     auto* flow = engine::GameObject::Create("Game Scene");
