@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -25,13 +26,16 @@ constexpr float kFixedFrame = 1.f / 60.f;
 // A stall (a drag of the window, a breakpoint) must not turn into one huge step of the game.
 constexpr float kMaxFrame = 0.1f;
 
-// Frames with the real time between them, until the window closes or `frames` frames ran.
+// Frames with the real time between them, paced by the display settings, until the window closes or
+// `frames` frames ran.
 void RunRealTime(engine::Engine& eng, int frames) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     float dt = kFixedFrame;
+    engine::FramePacer pacer;
     for (int i = 0; (frames < 0 || i < frames) && !eng.QuitRequested(); ++i) {
         eng.Step(dt);
+        pacer.Wait();
         Clock::time_point now = Clock::now();
         dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrame);
         last = now;

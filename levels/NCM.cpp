@@ -33,6 +33,7 @@
 #include "ui/FreePlayPanel.h"
 #include "ui/MainSystemToolBar.h"
 #include "ui/ModalOverlay.h"
+#include "ui/SettingsPanel.h"
 #include "ui/StoryBook.h"
 #include "ui/StoryBookManager.h"
 #include "world/Land.h"
@@ -459,14 +460,14 @@ void NCM::Title_ShowSettingPanel() {
     LogCommand("Title_ShowSettingPanel");
     ModalOverlay::EnableBlocking();
     ModalOverlay::Hold(kSettingPanel);
-    Views::Show(kGeneral, kSettingPanel);
+    SettingsPanel::ShowView(false);
 }
 
 void NCM::Title_HideSettingPanel() {
     LogCommand("Title_HideSettingPanel");
     ModalOverlay::DisableBlocking();
     ModalOverlay::Release(kSettingPanel);
-    Views::Hide(kGeneral, kSettingPanel);
+    SettingsPanel::HideView(false);
     SystemTool::SaveSettings();
 }
 

@@ -56,6 +56,7 @@
 #include "ui/ConnerToolBar.h"
 #include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
+#include "ui/Handbook.h"
 #include "ui/LevelFinishPanel.h"
 #include "ui/LevelInfoText.h"
 #include "ui/MainSystemToolBar.h"
@@ -64,6 +65,8 @@
 #include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/ScratchBoard.h"
+#include "ui/SettingsPanel.h"
 #include "ui/StoryBookManager.h"
 #include "ui/StoryLevelInfoPanel.h"
 #include "ui/TitleMenus.h"
@@ -107,6 +110,18 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
     input->AddComponent<engine::EventSystem>()->sendPointerEvents = true;
     input->AddComponent<InputControl::BaseInputMouseModle>();
     input->AddComponent<ControlManager>();
+}
+
+// The settings panel (both scenes), the handbook and the scratch board (game scene), over every other
+// panel of the scene.
+void BuildDialogCanvas(bool gameScene) {
+    auto* canvas = engine::GameObject::Create("Dialog Canvas")->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 10;
+    SettingsPanel::Build(canvas->gameObject());
+    if (!gameScene) return;
+    ScratchBoard::Build(canvas->gameObject());
+    Handbook::Build(canvas->gameObject(),
+                    MainSystemToolBar::Inst ? MainSystemToolBar::Inst->handbookRedDot.Get() : nullptr);
 }
 
 }  // namespace
@@ -154,6 +169,7 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     // Shown by the platform services while the anti-addiction system runs.
     local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
     local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
+    BuildDialogCanvas(false);
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
@@ -213,6 +229,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     ToyMakerManager::Build(ui);
     GameMenus::Build(ui, muteRoot);
     OnlineScene::BuildGame(ui);
+    BuildDialogCanvas(true);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

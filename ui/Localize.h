@@ -1,5 +1,5 @@
 // Shows a localisation term's translation in the label on its object (the rich label first, else the
-// plain text), now and whenever the language changes.
+// plain text, else the canvas label), now and whenever the language changes.
 #pragma once
 
 #include <string>

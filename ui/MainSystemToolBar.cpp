@@ -20,12 +20,22 @@ MainSystemToolBar* MainSystemToolBar::Build(engine::GameObject* canvas) {
     auto* holder = PanelLayout::Cover(canvas, "Main System Tool Bar")->gameObject();
     auto* bar = holder->AddComponent<MainSystemToolBar>();
     engine::GameObject* view =
-        PanelLayout::Element(holder, "info bar", {0.f, 1.f}, {16.f, -16.f}, {240.f, 80.f})->gameObject();
+        PanelLayout::Element(holder, "info bar", {0.f, 1.f}, {16.f, -16.f}, {560.f, 80.f})->gameObject();
     engine::ui::Button* menu =
         PanelLayout::MakeButton(view, "Menu Button", "Menu", "", {0.f, 0.5f}, {0.f, 0.f}, {96.f, 64.f});
     menu->onClick.AddListener([] { OnShowMenuButton(); });
     bar->cleanButton = PanelLayout::MakeButton(view, "Clean Button", "Clear", "Edit Sys Clear", {0.f, 0.5f},
                                                {112.f, 0.f}, {96.f, 64.f});
+    engine::ui::Button* help = PanelLayout::TermButton(view, "Handbook Button", "Handbook/button", "Help",
+                                                       {0.f, 0.5f}, {224.f, 0.f}, {150.f, 64.f});
+    auto* dot = PanelLayout::Element(help->gameObject(), "RedDot", {1.f, 1.f}, {-4.f, -4.f}, {18.f, 18.f})
+                    ->gameObject()
+                    ->AddComponent<engine::ui::Image>();
+    dot->color = {0.86f, 0.15f, 0.12f, 1.f};
+    dot->raycastTarget = false;
+    bar->handbookRedDot = dot->gameObject();
+    PanelLayout::TermButton(view, "Scratch Board Button", "ScratchBoard/button", "Scratch Board", {0.f, 0.5f},
+                            {390.f, 0.f}, {150.f, 64.f});
     bar->_bar = view;
     // Part of the game screen from the start.
     PanelView::Bind(kViewName, view, {}, true);

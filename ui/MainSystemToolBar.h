@@ -1,4 +1,5 @@
-// The info bar: the menu button and the clean (clear scene) button, with the tutorial's hint view.
+// The info bar: the menu button, the clean (clear scene) button, the handbook button with its red dot and
+// the scratch board button, with the tutorial's hint view.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -31,6 +32,7 @@ class MainSystemToolBar : public engine::Component, public GeneralViewPanel<Main
     static void OnShowMenuButton();
 
     engine::Ref<engine::ui::Button> cleanButton;
+    engine::Ref<engine::GameObject> handbookRedDot;
 
   private:
     engine::Ref<engine::GameObject> _bar;

@@ -7,8 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace TamselPuzzle {
 
@@ -31,6 +34,17 @@ class PanelLayout {
     static engine::ui::Button* TermButton(engine::GameObject* parent, std::string name, std::string term,
                                           std::string eventName, glm::vec2 anchor, glm::vec2 position,
                                           glm::vec2 size);
+    // A toggle: a box with a check mark while on, and a caption term beside it.
+    static engine::ui::Toggle* MakeToggle(engine::GameObject* parent, std::string name, std::string term,
+                                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    // A horizontal slider with a fill and a handle.
+    static engine::ui::Slider* MakeSlider(engine::GameObject* parent, std::string name, glm::vec2 anchor,
+                                          glm::vec2 position, glm::vec2 size);
+    // A drop-down with its caption.
+    static engine::ui::Dropdown* MakeDropdown(engine::GameObject* parent, std::string name, glm::vec2 anchor,
+                                              glm::vec2 position, glm::vec2 size);
+    // Shows `term` in the label on `obj` now and when the language changes.
+    static void SetTerm(engine::GameObject* obj, std::string term);
 };
 
 }  // namespace TamselPuzzle

@@ -21,8 +21,8 @@ std::string Key(std::string_view category, std::string_view name) {
 }  // namespace
 
 void PanelView::Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow,
-                     bool shownAtStart) {
-    BindIn(kCategory, name, root, std::move(onShow), shownAtStart);
+                     bool shownAtStart, std::function<void()> onHide) {
+    BindIn(kCategory, name, root, std::move(onShow), shownAtStart, std::move(onHide));
 }
 
 bool PanelView::IsBound(std::string_view category, std::string_view name) {
@@ -30,7 +30,7 @@ bool PanelView::IsBound(std::string_view category, std::string_view name) {
 }
 
 void PanelView::BindIn(std::string_view category, std::string_view name, engine::GameObject* root,
-                       std::function<void()> onShow, bool shownAtStart) {
+                       std::function<void()> onShow, bool shownAtStart, std::function<void()> onHide) {
     const bool visible = shownAtStart || (engine::Views::IsRegistered(category, name) &&
                                           engine::Views::IsVisible(category, name));
     engine::Views::Unregister(category, name);
@@ -41,8 +41,10 @@ void PanelView::BindIn(std::string_view category, std::string_view name, engine:
         if (ref) ref->SetActive(true);
         if (onShow) onShow();
     };
-    callbacks.onHide = [ref](bool) {
+    callbacks.onHide = [ref, onHide = std::move(onHide)](bool) {
+        const bool wasShown = ref && ref->activeSelf();
         if (ref) ref->SetActive(false);
+        if (wasShown && onHide) onHide();
     };
     engine::Views::Register(category, name, std::move(callbacks), visible);
     if (root) root->SetActive(visible);

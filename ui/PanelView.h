@@ -12,12 +12,14 @@ namespace TamselPuzzle {
 
 class PanelView {
   public:
-    // `onShow` runs after the subtree is switched on (the start of showing).
+    // `onShow` runs after the subtree is switched on (the start of showing); `onHide` after it is
+    // switched off, only when the view was visible.
     static void Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow = {},
-                     bool shownAtStart = false);
+                     bool shownAtStart = false, std::function<void()> onHide = {});
     // The same for a view of another category.
     static void BindIn(std::string_view category, std::string_view name, engine::GameObject* root,
-                       std::function<void()> onShow = {}, bool shownAtStart = false);
+                       std::function<void()> onShow = {}, bool shownAtStart = false,
+                       std::function<void()> onHide = {});
     // A panel's subtree is bound to the view (it has widgets).
     static bool IsBound(std::string_view category, std::string_view name);
     // Back to a plain view (the panel is gone), keeping the flag.

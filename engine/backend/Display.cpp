@@ -5,11 +5,14 @@
 
 namespace engine {
 
-void Display::SetResolution(int width, int height, bool full) {
-    if (width <= 0 || height <= 0) return;
-    Screen::width = width;
-    Screen::height = height;
+void Display::SetResolution(int w, int h, bool full) {
+    if (w <= 0 || h <= 0) return;
+    width = w;
+    height = h;
     fullScreen = full;
+    if (windowBackend) return;  // the window resizes on its next frame and reports the new size
+    Screen::width = w;
+    Screen::height = h;
 }
 
 std::vector<Resolution> Display::resolutions() {
@@ -23,6 +26,9 @@ void Display::Reset() {
     targetFrameRate = kPlatformDefaultFrameRate;
     vSyncCount = 1;
     fullScreen = false;
+    width = height = 0;
+    vSyncAvailable = false;
+    refreshRate = 0;
 }
 
 }  // namespace engine

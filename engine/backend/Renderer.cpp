@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
+#include "engine/backend/GlProgram.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
@@ -99,46 +100,12 @@ const char* kUniforms[UniformCount] = {"uModel",     "uViewProj",   "uNormalMatr
                                        "uAmbient",   "uLightCount", "uLightPos",     "uLightColor",
                                        "uLightSpot", "uLightRange", "uHasTexture",   "uTexture"};
 
-GLuint Compile(GLenum kind, const char* source, std::string& log) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char buf[1024] = {};
-        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
-        log = buf;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
     static_assert(UniformCount == std::tuple_size_v<decltype(Renderer::uniforms_)>);
     std::string log;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, log);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragmentShader, log) : 0;
-    GLuint program = 0;
-    if (vs && fs) {
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char buf[1024] = {};
-            glGetProgramInfoLog(program, sizeof buf, nullptr, buf);
-            log = buf;
-            glDeleteProgram(program);
-            program = 0;
-        }
-    }
-    if (vs) glDeleteShader(vs);
-    if (fs) glDeleteShader(fs);
+    const GLuint program = GlProgram::Build(kVertexShader, kFragmentShader, log);
     if (!program) {
         Log::Error("[Renderer] the scene shader does not build: " + log);
         return nullptr;

@@ -75,7 +75,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
         return Fail(std::string("OpenGL functions: ") +
                     reinterpret_cast<const char*>(glewGetErrorString(glew)));
     glGetError();  // glewInit may leave GL_INVALID_ENUM behind on core profiles
-    if (SDL_GL_SetSwapInterval(1) != 0) Log::Info("[Window] no vsync on this display");
+    w->appliedSwapInterval_ = Display::vSyncCount > 0 ? 1 : 0;
+    Display::vSyncAvailable = SDL_GL_SetSwapInterval(w->appliedSwapInterval_) == 0;
+    if (!Display::vSyncAvailable) Log::Info("[Window] no vsync on this display");
     float dpi = 0.f;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w->window_), &dpi, nullptr, nullptr) == 0 && dpi > 0.f)
         Screen::dpi = dpi;
@@ -88,6 +90,11 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
             Display::reportedResolutions.push_back({mode.w, mode.h, mode.refresh_rate});
     }
     CountPointers();
+    SDL_DisplayMode current{};
+    Display::refreshRate = SDL_GetCurrentDisplayMode(display, &current) == 0 ? current.refresh_rate : 0;
+    Display::windowBackend = true;
+    w->appliedWidth_ = width;
+    w->appliedHeight_ = height;
     Log::Info(Str("[Window] ", Screen::width, "x", Screen::height, ", OpenGL ",
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)), ", ",
                   reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
@@ -108,6 +115,7 @@ bool Window::ShowsWindows(const char* driver, const char* requested) {
 }
 
 Window::~Window() {
+    Display::windowBackend = false;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kSubsystems);
@@ -139,6 +147,47 @@ void Window::PollEvents(const std::function<void(const SDL_Event&)>& observer) {
 
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_);
+}
+
+bool Window::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::ApplyDisplaySettings() {
+    const int swap = Display::vSyncCount > 0 ? 1 : 0;
+    if (swap != appliedSwapInterval_) {
+        appliedSwapInterval_ = swap;
+        Display::vSyncAvailable = SDL_GL_SetSwapInterval(swap) == 0;
+        Log::Info(
+            Str("[Window] vsync ", swap ? "on" : "off", Display::vSyncAvailable ? "" : " (not offered)"));
+    }
+    const bool sizeAsked = Display::width > 0 && Display::height > 0;
+    const bool resize = sizeAsked && (Display::width != appliedWidth_ || Display::height != appliedHeight_);
+    if (Display::fullScreen != appliedFullScreen_) {
+        appliedFullScreen_ = Display::fullScreen;
+        if (Display::fullScreen) {
+            // The window takes the desktop's size first: without a window manager the full-screen
+            // switch alone leaves the drawable at the old size.
+            SDL_DisplayMode desktop{};
+            if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &desktop) == 0) {
+                SDL_SetWindowPosition(window_, 0, 0);
+                SDL_SetWindowSize(window_, desktop.w, desktop.h);
+            }
+        }
+        // Full screen takes the desktop's mode: no mode switch, and the UI scales to any size.
+        if (SDL_SetWindowFullscreen(window_, Display::fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning(
+                Str("[Window] full screen ", Display::fullScreen ? "on" : "off", ": ", SDL_GetError()));
+        if (!Display::fullScreen && sizeAsked) SDL_SetWindowSize(window_, Display::width, Display::height);
+        _updateSize();
+    } else if (resize && !Display::fullScreen) {
+        SDL_SetWindowSize(window_, Display::width, Display::height);
+        _updateSize();
+    }
+    if (sizeAsked) {
+        appliedWidth_ = Display::width;
+        appliedHeight_ = Display::height;
+    }
 }
 
 }  // namespace engine

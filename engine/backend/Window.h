@@ -1,7 +1,9 @@
-// The game's window: SDL2 with an OpenGL 3.3 core context (GLEW loads the functions), vsync on,
-// resizable. Its drawable size is the engine's Screen; its events go to Input.
+// The game's window: SDL2 with an OpenGL 3.3 core context (GLEW loads the functions), resizable. Its
+// drawable size is the engine's Screen; its events go to Input. It follows the Display settings: full
+// screen (the desktop's size), the windowed size, and vertical sync.
 //
 //   auto window = Window::Open("Game", 1280, 720);   // none, with a warning saying why, without a display
+//   window->ApplyDisplaySettings();                     // once a frame, before the events
 //   window->PollEvents([](const SDL_Event& e) { ... });   // once a frame
 //   window->SwapBuffers();
 #pragma once
@@ -28,6 +30,10 @@ class Window {
     // change into Screen, closing the window into a quit event.
     void PollEvents(const std::function<void(const SDL_Event&)>& observer = nullptr);
     void SwapBuffers();
+    // Applies what changed in Display since the last call: full screen or a window of the asked size,
+    // and the swap interval (Display::vSyncAvailable tells whether the display took it).
+    void ApplyDisplaySettings();
+    bool IsFullScreen() const;
 
     // Whether SDL's video driver shows a window to someone: SDL falls back to its invisible drivers
     // ("offscreen", "dummy") when there is no display, which counts as no display unless
@@ -46,6 +52,10 @@ class Window {
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     SdlInput input_;
+    // What ApplyDisplaySettings last applied.
+    bool appliedFullScreen_ = false;
+    int appliedWidth_ = 0, appliedHeight_ = 0;
+    int appliedSwapInterval_ = -1;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "engine/backend/Display.h"
 #include "engine/backend/ImGuiLayer.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/Renderer.h"
@@ -33,6 +34,8 @@ void ResetServices() {
     Views::Reset();
     Prefs::Reset();
     Localization::Reset();
+    // The display settings one engine's game asked for are not the next one's.
+    Display::Reset();
 }
 }  // namespace
 
@@ -127,6 +130,7 @@ void Engine::Step(float dt) {
     Time::time += Time::deltaTime;
 
     if (window_) {
+        window_->ApplyDisplaySettings();
         window_->PollEvents([this](const SDL_Event& e) {
             if (imgui_) imgui_->ProcessEvent(e);
         });

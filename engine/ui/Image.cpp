@@ -13,8 +13,8 @@ void Image::Draw(const DrawContext& ctx, const UiRect& rect, float alpha) const 
     if ((col & IM_COL32_A_MASK) == 0) return;
     const ImVec2 topLeft = ctx.ToScreen({rect.x, rect.y + rect.height});
     const ImVec2 bottomRight = ctx.ToScreen({rect.x + rect.width, rect.y});
-    unsigned tex = 0;
-    if (!texture.empty()) {
+    unsigned tex = textureId;
+    if (!tex && !texture.empty()) {
         if (Engine* eng = Engine::Inst(); eng && eng->renderer()) tex = eng->renderer()->TextureId(texture);
     }
     if (tex) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine::ui {
@@ -22,26 +24,69 @@ bool IsWide(char32_t c) {
                            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
                            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000);
 }
+
+// Width of one code point at a font size: the font's advance, or the headless estimate.
+float CharWidth(ImFont* font, char32_t c, float fontSize) {
+    if (font) return font->GetCharAdvance(static_cast<ImWchar>(c)) * fontSize / font->FontSize;
+    return fontSize * (IsWide(c) ? 1.f : 0.5f);
+}
+
 }  // namespace
 
-glm::vec2 Text::Measure(const std::string& text, float fontSize) {
-    if (text.empty()) return {0.f, 0.f};
-    if (ImFont* font = LoadedFont()) {
-        const ImVec2 s = font->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.data(), text.data() + text.size());
-        return {s.x, s.y};
-    }
-    float width = 0.f, line = 0.f;
-    int lines = 1;
+std::vector<std::string> Text::Lines(const std::string& text, float fontSize, float wrapWidth) {
+    ImFont* font = LoadedFont();
+    std::vector<std::string> out;
+    std::u32string line;
+    float width = 0.f;
+    auto flush = [&] {
+        out.push_back(Utf8::Encode(line));
+        line.clear();
+        width = 0.f;
+    };
     for (char32_t c : Utf8::Decode(text)) {
         if (c == U'\n') {
-            width = std::max(width, line);
-            line = 0.f;
-            ++lines;
+            flush();
             continue;
         }
-        line += fontSize * (IsWide(c) ? 1.f : 0.5f);
+        const float w = CharWidth(font, c, fontSize);
+        if (wrapWidth > 0.f && width + w > wrapWidth && !line.empty()) {
+            // Back to the last space when the line has one; the word moves down whole.
+            const std::size_t space = line.find_last_of(U' ');
+            if (c != U' ' && space != std::u32string::npos && space > 0) {
+                std::u32string rest = line.substr(space + 1);
+                line.resize(space);
+                flush();
+                line = rest;
+                for (char32_t r : line) width += CharWidth(font, r, fontSize);
+            } else {
+                flush();
+            }
+            if (c == U' ') continue;  // a space at a break takes no room
+        }
+        line += c;
+        width += w;
     }
-    return {std::max(width, line), fontSize * static_cast<float>(lines)};
+    flush();
+    return out;
+}
+
+glm::vec2 Text::Measure(const std::string& text, float fontSize, float wrapWidth) {
+    if (text.empty()) return {0.f, 0.f};
+    ImFont* font = LoadedFont();
+    float width = 0.f;
+    const std::vector<std::string> lines = Lines(text, fontSize, wrapWidth);
+    for (const std::string& line : lines) {
+        float w = 0.f;
+        for (char32_t c : Utf8::Decode(line)) w += CharWidth(font, c, fontSize);
+        width = std::max(width, w);
+    }
+    return {width, fontSize * static_cast<float>(lines.size())};
+}
+
+glm::vec2 Text::preferredSize() const {
+    if (!wrap) return Measure(text, fontSize);
+    const RectTransform* rt = gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr;
+    return Measure(text, fontSize, rt ? rt->size().x : 0.f);
 }
 
 void Text::Draw(const DrawContext& ctx, const UiRect& rect, float alpha) const {
@@ -52,18 +97,17 @@ void Text::Draw(const DrawContext& ctx, const UiRect& rect, float alpha) const {
     const glm::vec2 f = AnchorFraction(alignment);
     const ImVec2 box0 = ctx.ToScreen({rect.x, rect.y + rect.height});
     const ImVec2 box1 = ctx.ToScreen({rect.x + rect.width, rect.y});
-    const ImVec2 whole = font->CalcTextSizeA(pixels, FLT_MAX, 0.f, text.data(), text.data() + text.size());
-    float y = box0.y + (box1.y - box0.y - whole.y) * f.y;
     // Line by line, so every line takes the horizontal alignment.
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p <= end) {
-        const char* eol = std::find(p, end, '\n');
+    const std::vector<std::string> lines = Lines(text, fontSize, wrap ? rect.width : 0.f);
+    const float whole = pixels * static_cast<float>(lines.size());
+    float y = box0.y + (box1.y - box0.y - whole) * f.y;
+    for (const std::string& line : lines) {
+        const char* p = line.data();
+        const char* eol = p + line.size();
         const float w = font->CalcTextSizeA(pixels, FLT_MAX, 0.f, p, eol).x;
         const float x = box0.x + (box1.x - box0.x - w) * f.x;
         ctx.list->AddText(font, pixels, {x, y}, col, p, eol);
         y += pixels;
-        p = eol + 1;
     }
 }
 

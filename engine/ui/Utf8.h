@@ -11,6 +11,7 @@ namespace engine::ui {
 class Utf8 {
   public:
     static std::u32string Decode(std::string_view text);
+    static std::string Encode(std::u32string_view text);
     static std::size_t Length(std::string_view text);
     // The first `count` code points.
     static std::string Prefix(std::string_view text, std::size_t count);

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "input/MouseUX.h"
+#include "levels/EditorUIManager.h"
 #include "world/Land.h"
 #include "world/objects/LandBlock.h"
 
@@ -24,7 +25,8 @@ class MouseTest : public SceneTest {
     void SetUp() override {
         SceneTest::SetUp();
         StartGame(LevelEditorMode::Editor);
-        Frames(90);  // the camera settles on the map
+        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
+        Frames(90);                       // the camera settles on the map
         ASSERT_EQ(EditorState(), "Idle");
     }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Views.h"
+#include "levels/EditorUIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
@@ -54,6 +55,9 @@ class EditorPanelsWindow : public ::testing::Test {
         engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
         for (int i = 0; i < 900 && State() != "Editing"; ++i) eng->Step(1.f / 60.f);
         ASSERT_EQ(State(), "Editing");
+        // The first visit's handbook opens over an untitled map.
+        EditorUIManager::HideHandbook();
+        eng->Step(1.f / 60.f);
     }
     void TearDown() override {
         eng.reset();

@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Views.h"
+#include "levels/EditorUIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
@@ -148,7 +149,8 @@ TEST(EditorPlayWindow, BuildARingLevelWithTheMouseAndSolveItWithSpace) {
         engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
         for (int i = 0; i < 600 && EditorWindow::EditorState() != "Idle"; ++i) w.Frames(1);
         ASSERT_EQ(EditorWindow::EditorState(), "Idle");
-        w.Frames(90);  // the camera settles
+        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
+        w.Frames(90);                     // the camera settles
         // Closer with the wheel, one notch at a time.
         w.MoveTo(EditorWindow::ScreenOf({0, 0}));
         for (int i = 0; i < 10; ++i) {
