@@ -1,0 +1,158 @@
+// The world drawn in a real window: the full field's frame time at 1280x720, logged for CI to show.
+// Skipped when there is no display.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Window.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/RenderSettings.h"
+#include "levels/Global.h"
+#include "levels/LevelManager.h"
+#include "levels/SystemTool.h"
+#include "world/Land.h"
+#include "world/WorldModels.h"
+#include "world/automaton/AutomatonSystem.h"
+#include "world/automaton/GoalManager.h"
+#include "world/hex/HexGrid.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/StationType.h"
+#include "world/objects/TrackObject.h"
+
+using namespace TamselPuzzle;
+
+namespace {
+
+engine::EngineConfig Window720() {
+    engine::EngineConfig config;
+    config.headless = false;
+    config.screenWidth = 1280;
+    config.screenHeight = 720;
+    config.windowTitle = "world look";
+    return config;
+}
+
+// The game scene's world without its UI: the map (floor in x/z), a sun and a camera.
+struct WorldScene {
+    explicit WorldScene(engine::EngineConfig config) : eng(config) {
+        WorldModels::RegisterAll();
+        LevelManager::Mode = LevelEditorMode::Editor;
+        engine::GameObject* sys = engine::GameObject::Create("Systems");
+        sys->AddComponent<LevelManager>();
+        sys->AddComponent<Global>()->LoadAssets();
+        sys->AddComponent<SystemTool>();
+        sys->AddComponent<AutomatonSystem>();
+        sys->AddComponent<GoalManager>();
+        engine::GameObject* map = engine::GameObject::Create("Land");
+        map->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
+        map->AddComponent<HexMapTools::HexGrid>();
+        land = map->AddComponent<Land>();
+        auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+        sun->transform()->SetLocalEulerAngles({50.f, -30.f, 0.f});
+        camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->isMainCamera = true;
+        camera->backgroundColor = {0.55f, 0.7f, 0.85f, 1.f};
+        eng.Step(1.f / 60.f);
+    }
+
+    // Writes the window's pixels to <build folder>/gallery/<name>.png.
+    void Shot(const std::string& name) {
+        const glm::ivec2 size = eng.window()->size();
+        engine::Image px = eng.renderer()->ReadPixels(0, 0, size.x, size.y);
+        const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
+        std::filesystem::create_directories(dir);
+        auto png = px.EncodePng();
+        ASSERT_TRUE(png.has_value());
+        std::ofstream(dir / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    }
+
+    // Looks down at the point from `distance` away at `tilt` degrees above the floor.
+    void LookAt(glm::vec3 target, float distance, float tilt) {
+        auto* t = camera->transform();
+        t->SetLocalEulerAngles({tilt, 0.f, 0.f});
+        t->SetPosition(target - t->forward() * distance);
+    }
+
+    engine::Engine eng;
+    Land* land = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+}  // namespace
+
+TEST(WorldLook, FullFieldFrameTimeIsLogged) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    engine::Log::SetQuiet(true);
+    WorldScene s(Window720());
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    // The whole field, 300 tracks, 40 buildings on them and 10 trains.
+    s.land->InitLandBlocks(false);
+    int tracks = 0;
+    for (const auto& [cell, b] : s.land->Blocks) {
+        if (cell == HexMapTools::HexCoordinates::Zero) continue;
+        if (tracks++ == 300) break;
+        s.land->OverwriteTrack(b, TrackType::Straight, false, false);
+    }
+    int buildings = 0, trains = 0;
+    const StationType kinds[] = {StationType::Scale, StationType::Warehouse, StationType::ProduceA,
+                                 StationType::Assembly};
+    for (const auto& [cell, flag] : s.land->TracksFlag) {
+        LandBlock* b = s.land->GetBlock(cell);
+        if (buildings < 40) {
+            s.land->AddStation(b, kinds[buildings % 4], 0, false, false);
+            ++buildings;
+        } else if (trains < 10) {
+            s.land->AddTrain(b->GetTrack(), true, false);
+            ++trains;
+        }
+    }
+    ASSERT_EQ(s.land->Blocks.Count(), 1141);
+    ASSERT_EQ(buildings, 40);
+    ASSERT_EQ(trains, 10);
+    s.LookAt({0.f, 0.f, 0.f}, 38.f, 55.f);
+    s.eng.Run(30, 1.f / 60.f);  // appear tweens settle
+
+    if (std::getenv("NOSHADOW")) engine::RenderSettings::shadowMapSize = 0;
+    std::vector<double> ms;
+    for (int i = 0; i < 60; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        s.eng.Step(1.f / 60.f);
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + 30, ms.end());
+    s.Shot("full_field");
+    if (std::getenv("PARTS")) {
+        std::vector<double> r;
+        for (int i = 0; i < 20; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            s.eng.renderer()->Render({1280, 720});
+            glFinish();
+            r.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(r.begin(), r.end());
+        std::printf("render only %.2f\n", r[10]);
+    }
+    engine::Log::SetQuiet(false);
+    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d\n", ms[30], s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled, s.eng.renderer()->lastFrame().drawCalls);
+    RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
+    SUCCEED();
+}
