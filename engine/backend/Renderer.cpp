@@ -310,11 +310,17 @@ void Renderer::_dropUnusedMeshes() {
     }
 }
 
+std::string Renderer::TextureAsset(const std::string& name) {
+    if (Assets::Exists(name) || name.find('/') != std::string::npos) return name;
+    const std::string generated = "textures/" + name + ".png";
+    return Assets::Exists(generated) ? generated : name;
+}
+
 unsigned Renderer::_texture(const std::string& asset) {
     auto it = textures_.find(asset);
     if (it != textures_.end()) return it->second;
     GLuint tex = 0;
-    auto bytes = Assets::LoadBytes(asset);
+    auto bytes = Assets::LoadBytes(TextureAsset(asset));
     auto image = bytes ? Image::Decode(*bytes) : std::nullopt;
     if (!image) {
         Log::Warning("[Renderer] texture " + asset + ": " +

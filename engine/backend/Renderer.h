@@ -48,6 +48,10 @@ class Renderer {
     // The GL texture of an image asset, loaded once; 0 when it does not load (with a warning, once).
     unsigned TextureId(const std::string& asset) { return _texture(asset); }
 
+    // The asset a texture name stands for: the name itself when such an asset exists, else
+    // "textures/<name>.png" (where the game's generated textures live).
+    static std::string TextureAsset(const std::string& name);
+
     int cachedMeshCount() const { return static_cast<int>(meshes_.size()); }
 
     // Figures of the last frame: renderers drawn after culling, and draw calls of the main pass.
