@@ -222,6 +222,8 @@ std::unique_ptr<Renderer> Renderer::Create() {
         Log::Error("[Renderer] the scene shader does not build: " + log);
         return nullptr;
     }
+    // Each window starts from the plain look; the game's weather sets its own.
+    RenderSettings::Reset();
     std::unique_ptr<Renderer> r(new Renderer());
     r->program_ = program;
     r->shadowProgram_ = shadow;

@@ -10,22 +10,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "editor/EditorCore.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Paths.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
+#include "levels/SceneBuilders.h"
 #include "levels/SystemTool.h"
+#include "platform/PlatformManager.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -38,6 +43,25 @@
 using namespace TamselPuzzle;
 
 namespace {
+
+// Writes the pixels drawn so far to <build folder>/gallery/<name>.png; call from a render hook.
+void SavePng(engine::Engine& eng, const std::string& name) {
+    const glm::ivec2 size = eng.window()->size();
+    engine::Image px = eng.renderer()->ReadPixels(0, 0, size.x, size.y);
+    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
+    std::filesystem::create_directories(dir);
+    auto png = px.EncodePng();
+    ASSERT_TRUE(png.has_value());
+    std::ofstream(dir / (name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+}
+
+// One frame, its picture kept under the name.
+void ShotFrame(engine::Engine& eng, const std::string& name) {
+    const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] { SavePng(eng, name); });
+    eng.Step(1.f / 60.f);
+    eng.RemoveFrameHook(hook);
+}
 
 engine::EngineConfig Window720() {
     engine::EngineConfig config;
@@ -71,17 +95,7 @@ struct WorldScene {
         eng.Step(1.f / 60.f);
     }
 
-    // Writes the window's pixels to <build folder>/gallery/<name>.png.
-    void Shot(const std::string& name) {
-        const glm::ivec2 size = eng.window()->size();
-        engine::Image px = eng.renderer()->ReadPixels(0, 0, size.x, size.y);
-        const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
-        std::filesystem::create_directories(dir);
-        auto png = px.EncodePng();
-        ASSERT_TRUE(png.has_value());
-        std::ofstream(dir / (name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-    }
+    void Shot(const std::string& name) { ShotFrame(eng, name); }
 
     // Looks down at the point from `distance` away at `tilt` degrees above the floor.
     void LookAt(glm::vec3 target, float distance, float tilt) {
@@ -146,13 +160,59 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
             const auto start = std::chrono::steady_clock::now();
             s.eng.renderer()->Render({1280, 720});
             glFinish();
-            r.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            r.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(r.begin(), r.end());
         std::printf("render only %.2f\n", r[10]);
     }
     engine::Log::SetQuiet(false);
-    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d\n", ms[30], s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled, s.eng.renderer()->lastFrame().drawCalls);
+    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d\n", ms[30],
+                s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled,
+                s.eng.renderer()->lastFrame().drawCalls);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
     SUCCEED();
+}
+
+// The editor opens on its island lit by the sun, in the weather's sky, and the island is more than a
+// patch: its blocks span a good part of the view.
+TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const auto dataDir = std::filesystem::temp_directory_path() / "tp_world_look_window";
+    std::filesystem::remove_all(dataDir);
+    engine::Paths::SetDataDir(dataDir);
+    {
+        engine::LogCapture log;
+        engine::Engine eng(Window720());
+        LevelManager::Mode = LevelEditorMode::Editor;
+        EditorCore::TestMode = false;
+        SceneBuilders::RegisterAll(false);
+        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
+        for (int i = 0; i < 240; ++i) eng.Step(1.f / 60.f);
+        ShotFrame(eng, "game_editor_start");
+        EXPECT_FALSE(log.Contains("[Renderer] texture")) << log.Errors();
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->backgroundColor, Global::SharedMaterial("matSky_normal")->color);
+        EXPECT_FALSE(engine::Light::All().empty());
+        // The columns of the picture where something other than the sky was drawn.
+        engine::Image px;
+        const int hook = eng.AddFrameHook(engine::FramePhase::Render,
+                                          [&] { px = eng.renderer()->ReadPixels(0, 0, 1280, 720); });
+        eng.Step(1.f / 60.f);
+        eng.RemoveFrameHook(hook);
+        const glm::vec4 sky = cam->backgroundColor * 255.f;
+        int left = 1280, right = -1;
+        for (int y = 0; y < 720; y += 4)
+            for (int x = 0; x < 1280; ++x) {
+                const std::uint8_t* p = &px.Pixels()[static_cast<std::size_t>(y * 1280 + x) * 4];
+                if (std::abs(p[0] - sky.x) + std::abs(p[1] - sky.y) + std::abs(p[2] - sky.z) > 24.f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        EXPECT_GT(right - left, 1280 / 4);
+    }
+    engine::Paths::SetDataDir({});
+    std::filesystem::remove_all(dataDir);
 }
