@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "SmallWindow.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Window.h"
@@ -25,6 +26,7 @@
 #include "engine/data/Paths.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RenderSettings.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
@@ -215,4 +217,51 @@ TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
     }
     engine::Paths::SetDataDir({});
     std::filesystem::remove_all(dataDir);
+}
+
+// Glass drawn after what is solid, farthest first, and the sun's shadow on the floor under a box.
+TEST(WorldLook, GlassBlendsOverSolidsAndTheSunCastsShadows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    engine::Engine eng(SmallWindow("glass and shadow"));
+    auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    cam->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+    auto* sun = engine::GameObject::Create("sun")->AddComponent<engine::Light>();
+    sun->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});  // straight down
+    auto box = std::make_shared<const engine::Mesh>(
+        engine::Mesh::Make("Box", {{"width", 1.f}, {"height", 1.f}, {"depth", 1.f}}));
+    auto put = [&](glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
+        auto* go = engine::GameObject::Create("part");
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(scale);
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        r->mesh = box;
+        r->SetSharedMaterial(std::make_shared<engine::Material>("m", color));
+        return r;
+    };
+    // Looking along +z: a near glass pane enabled before the solid red box behind it.
+    put({-1.f, 0.f, 5.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
+    put({-1.f, 0.f, 8.f}, glm::vec3(1.f), {1.f, 0.f, 0.f, 1.f});
+    // A floor under a small box, off to the right.
+    put({2.f, -1.5f, 8.f}, {3.f, 0.1f, 3.f}, glm::vec4(1.f));
+    put({2.f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
+
+    auto pixel = [&](glm::vec3 world) {
+        glm::vec3 s = cam->WorldToScreenPoint(world);
+        engine::Image px = eng.renderer()->ReadPixels(static_cast<int>(s.x), static_cast<int>(s.y), 1, 1);
+        return glm::ivec3(px.Pixels()[0], px.Pixels()[1], px.Pixels()[2]);
+    };
+    glm::ivec3 glass{}, shade{}, lit{};
+    const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        glass = pixel({-1.f, 0.f, 7.4f});  // the box behind the pane
+        shade = pixel({2.f, -1.45f, 8.f});  // the floor under the box
+        lit = pixel({3.2f, -1.45f, 8.f});
+    });
+    eng.Run(2, 1.f / 60.f);
+    eng.RemoveFrameHook(hook);
+    // Half red from behind, half green from the pane: the box was not hidden by the pane's depth.
+    // (Both faces see only the ambient light: the sun shines straight down.)
+    EXPECT_GT(glass.x, 20) << glass.x << "," << glass.y;
+    EXPECT_NEAR(glass.x, glass.y, 6);
+    EXPECT_LT(lit.x - shade.x, 255);
+    EXPECT_GT(lit.x - shade.x, 60) << "lit " << lit.x << " shade " << shade.x;
 }
