@@ -39,8 +39,14 @@
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
 #include "world/objects/LandBlock.h"
+#include "world/objects/Station.h"
 #include "world/objects/StationType.h"
+#include "world/objects/ToyCode.h"
 #include "world/objects/TrackObject.h"
+#include "world/objects/Train.h"
+#include "world/views/ClockTower.h"
+#include "world/views/Factory.h"
+#include "world/views/ToyPart.h"
 
 using namespace TamselPuzzle;
 
@@ -252,7 +258,7 @@ TEST(WorldLook, GlassBlendsOverSolidsAndTheSunCastsShadows) {
     };
     glm::ivec3 glass{}, shade{}, lit{};
     const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] {
-        glass = pixel({-1.f, 0.f, 7.4f});  // the box behind the pane
+        glass = pixel({-1.f, 0.f, 7.4f});   // the box behind the pane
         shade = pixel({2.f, -1.45f, 8.f});  // the floor under the box
         lit = pixel({3.2f, -1.45f, 8.f});
     });
@@ -264,4 +270,95 @@ TEST(WorldLook, GlassBlendsOverSolidsAndTheSunCastsShadows) {
     EXPECT_NEAR(glass.x, glass.y, 6);
     EXPECT_LT(lit.x - shade.x, 255);
     EXPECT_GT(lit.x - shade.x, 60) << "lit " << lit.x << " shade " << shade.x;
+}
+
+// One picture per model kind under <build folder>/gallery/, for a reviewer: each block type and height,
+// each track piece, each building (gates and the clock tower open and closed), a train and toys.
+TEST(WorldLook, GalleryHasAPicturePerModelKind) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    engine::EngineConfig config = Window720();
+    config.screenWidth = 480;
+    config.screenHeight = 360;
+    WorldScene s(config);
+    s.camera->fieldOfView = 20.f;
+    // Each subject on its own cell, five cells from the next, so a close view shows it alone.
+    std::vector<std::pair<std::string, LandBlock*>> shots;
+    int slot = 0;
+    auto cell = [&]() -> LandBlock* {
+        const int x = -15 + 5 * (slot % 7), y = -15 + 5 * (slot / 7);
+        ++slot;
+        return s.land->AddNewBlock({x, y}, true);
+    };
+    for (int level = 0; level < 4; ++level) {
+        LandBlock* b = cell();
+        b->SetLevelAndHeight(level);
+        shots.emplace_back("block_earth_level" + std::to_string(level), b);
+    }
+    LandBlock* water = cell();
+    water->EditToWater();
+    shots.emplace_back("block_water", water);
+    LandBlock* turn = cell();
+    turn->SetRotatable(1);
+    shots.emplace_back("block_turn", turn);
+    for (int t = 0; t < TrackObject::TypeCount; ++t) {
+        const auto type = static_cast<TrackType>(t);
+        LandBlock* b = cell();
+        ASSERT_NE(s.land->OverwriteTrack(b, type, false, false), nullptr) << t;
+        shots.emplace_back(std::string("track_") + TrackObject::Shape(type).poolId, b);
+    }
+    for (int kind = 1; kind <= 15; ++kind) {
+        const auto type = static_cast<StationType>(kind);
+        const bool twoStates = type == StationType::Gate || type == StationType::ClockTower;
+        for (int open = 0; open <= (twoStates ? 1 : 0); ++open) {
+            LandBlock* b = cell();
+            s.land->OverwriteTrack(b, TrackType::Straight, false, false);
+            ASSERT_TRUE(s.land->AddStation(b, type, 0, false, false)) << kind;
+            std::string name = "building_" + Station::GetPoolId(type);
+            if (twoStates) {
+                s.eng.Step(1.f / 60.f);
+                if (auto* gate = b->gameObject()->GetComponentInChildren<Factory>())
+                    open ? gate->GateOpen() : gate->GateClose();
+                if (auto* tower = b->gameObject()->GetComponentInChildren<ClockTower>())
+                    tower->SetDoorOpenState(open != 0);
+                name += open ? "_open" : "_closed";
+            }
+            shots.emplace_back(name, b);
+        }
+    }
+    // A train: an engine and two cars on a straight line of three pieces.
+    const int trainX = -15 + 5 * (slot % 7), trainY = -15 + 5 * (slot / 7);
+    ++slot;
+    for (int dx = -1; dx <= 1; ++dx) {
+        LandBlock* b = s.land->AddNewBlock({trainX + dx, trainY}, true);
+        s.land->OverwriteTrack(b, TrackType::Straight, false, false)->RotateStartTo(4);
+    }
+    Train* train = s.land->AddTrain(s.land->GetTrackAt({trainX + 1, trainY}), true, false);
+    ASSERT_NE(train, nullptr);
+    train->AddPart("TrainCabin", s.land->GetTrackAt({trainX, trainY}), true);
+    train->AddPart("TrainCabin", s.land->GetTrackAt({trainX - 1, trainY}), true);
+    shots.emplace_back("train", s.land->GetBlock({trainX, trainY}));
+    // Toys of several codes and colours in a row on one block.
+    LandBlock* toyBlock = cell();
+    const char* toyCodes[] = {"prism_100",   "prism_s_100",   "prism_l_100",
+                              "pyramid_100", "pyramid_h_100", "prism_101"};
+    int i = 0;
+    for (const char* id : toyCodes) {
+        if (!ToyPart::ModelExist(ToyCode::FromPoolId(id, 0))) continue;
+        engine::GameObject* toy = ToyPart::Create(ToyCode::FromPoolId(id, i % 4));
+        toy->transform()->SetPosition(toyBlock->transform()->position() +
+                                      glm::vec3(-0.75f + 0.3f * static_cast<float>(i), 0.05f, 0.f));
+        ++i;
+    }
+    EXPECT_GE(i, 4);
+    shots.emplace_back("toys", toyBlock);
+    s.eng.Run(90, 1.f / 60.f);  // appear tweens settle
+
+    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
+    for (const auto& [name, block] : shots) {
+        const float distance = name == "train" ? 9.f : name == "toys" ? 6.f : 5.f;
+        s.LookAt(block->transform()->position() + glm::vec3(0.f, 0.25f, 0.f), distance, 35.f);
+        s.Shot(name);
+        EXPECT_TRUE(std::filesystem::exists(dir / (name + ".png"))) << name;
+    }
+    EXPECT_EQ(shots.size(), 6u + 5u + 17u + 2u);
 }
