@@ -26,6 +26,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorldPos;
@@ -38,7 +39,7 @@ out vec4 vShadowPos;
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vObjPos = aPos;
     vObjNormal = aNormal;
     vColor = aColor;
@@ -293,7 +294,7 @@ const Renderer::GpuMesh* Renderer::_mesh(const std::shared_ptr<const Mesh>& mesh
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<const void*>(3 * sizeof(float)));
     // The instance attributes step once per instance; their pointers are set at each draw.
-    for (GLuint a = 2; a <= 7; ++a) {
+    for (GLuint a = 2; a <= 10; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -381,8 +382,9 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         const glm::vec4 emission = mat.FindColor(kEmissionColor).value_or(glm::vec4(0.f));
         const unsigned tex = mat.mainTexture.empty() ? 0 : _texture(mat.mainTexture);
         const float depth = -(view * glm::vec4(centre, 1.f)).z;
-        items_.push_back(Item{gpu, tex, glm::determinant(glm::mat3(model)) < 0.f, depth,
-                              Instance{model, color, emission}});
+        items_.push_back(
+            Item{gpu, tex, glm::determinant(glm::mat3(model)) < 0.f, depth,
+                 Instance{model, color, emission, glm::transpose(glm::inverse(glm::mat3(model)))}});
     }
     auto transparentStart = std::partition(items_.begin(), items_.end(),
                                            [](const Item& i) { return i.instance.color.w >= 0.999f; });
@@ -395,6 +397,7 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     std::sort(transparentStart, items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     opaqueCount_ = static_cast<std::size_t>(transparentStart - items_.begin());
     stats_.drawn = static_cast<int>(items_.size());
+    for (const Item& i : items_) stats_.triangles += i.mesh->indexCount / 3;
     stats_.transparent = static_cast<int>(items_.size() - opaqueCount_);
 }
 
@@ -430,6 +433,9 @@ int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool 
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, normal) + c * 12));
         if (textured) {
             glUniform1i(uniforms_[U::HasTexture], first.texture ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, first.texture);

@@ -60,6 +60,7 @@ class Renderer {
         int culled = 0;
         int drawCalls = 0;
         int transparent = 0;
+        long long triangles = 0;  // of the main pass
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -77,6 +78,7 @@ class Renderer {
         glm::mat4 model;
         glm::vec4 color;
         glm::vec4 emission;
+        glm::mat3 normal;  // the model matrix's inverse transpose, worked out once per renderer
     };
     struct Item {
         const GpuMesh* mesh;

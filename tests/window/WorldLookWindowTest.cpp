@@ -28,9 +28,11 @@
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/RenderSettings.h"
+#include "levels/EnvironmentPreset.h"
 #include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
+#include "levels/SettingsAsset.h"
 #include "levels/SystemTool.h"
 #include "platform/PlatformManager.h"
 #include "world/Land.h"
@@ -151,7 +153,7 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     s.LookAt({0.f, 0.f, 0.f}, 38.f, 55.f);
     s.eng.Run(30, 1.f / 60.f);  // appear tweens settle
 
-    if (std::getenv("NOSHADOW")) engine::RenderSettings::shadowMapSize = 0;
+    if (std::getenv("TP_NO_SHADOWS")) engine::RenderSettings::shadowMapSize = 0;
     std::vector<double> ms;
     for (int i = 0; i < 60; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -162,7 +164,7 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     }
     std::nth_element(ms.begin(), ms.begin() + 30, ms.end());
     s.Shot("full_field");
-    if (std::getenv("PARTS")) {
+    {
         std::vector<double> r;
         for (int i = 0; i < 20; ++i) {
             const auto start = std::chrono::steady_clock::now();
@@ -172,12 +174,12 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(r.begin(), r.end());
-        std::printf("render only %.2f\n", r[10]);
+        std::printf("full field scene drawing alone: median %.2f ms\n", r[10]);
     }
     engine::Log::SetQuiet(false);
-    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d\n", ms[30],
-                s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled,
-                s.eng.renderer()->lastFrame().drawCalls);
+    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld\n",
+                ms[30], s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled,
+                s.eng.renderer()->lastFrame().drawCalls, s.eng.renderer()->lastFrame().triangles);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
     SUCCEED();
 }
@@ -361,4 +363,16 @@ TEST(WorldLook, GalleryHasAPicturePerModelKind) {
         EXPECT_TRUE(std::filesystem::exists(dir / (name + ".png"))) << name;
     }
     EXPECT_EQ(shots.size(), 6u + 5u + 17u + 2u);
+    // The land's top in the other weathers.
+    LandBlock* sample = shots.front().second;
+    for (const char* weather : {"Snow", "Sand"}) {
+        auto preset = SettingsAsset::Load<EnvironmentPreset>(std::string("settings/EnvironmentPreset_") +
+                                                             weather + ".json");
+        ASSERT_TRUE(preset.Ok());
+        for (std::size_t i = 0; i < Global::Inst->assets.matBlockEarth.size(); ++i)
+            Global::Inst->GetMaterial(Global::Inst->assets.matBlockEarth[i])->mainTexture =
+                preset.value.landTextures[i];
+        s.LookAt(sample->transform()->position() + glm::vec3(0.f, 0.25f, 0.f), 5.f, 35.f);
+        s.Shot(std::string("block_earth_") + weather);
+    }
 }

@@ -44,13 +44,15 @@ void OutwardQuad(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm
     m.AddQuad(a, b, c, d);
 }
 
-// A box from its eight corners: c[0..3] one end (in order around), c[4..7] the other end.
-void AddBox(Mesh& m, const std::array<glm::vec3, 8>& c) {
+// A box from its eight corners: c[0..3] one end (in order around), c[4..7] the other end. Faces no one
+// sees are left out (bit 0: the first end, bit 1: the second, bit 2 + i: the side from corner i).
+void AddBox(Mesh& m, const std::array<glm::vec3, 8>& c, unsigned skip = 0) {
     glm::vec3 centre(0.f);
     for (const glm::vec3& p : c) centre += p * 0.125f;
-    OutwardQuad(m, centre, c[0], c[1], c[2], c[3]);
-    OutwardQuad(m, centre, c[4], c[5], c[6], c[7]);
-    for (int i = 0; i < 4; ++i) OutwardQuad(m, centre, c[i], c[(i + 1) % 4], c[4 + (i + 1) % 4], c[4 + i]);
+    if (!(skip & 1u)) OutwardQuad(m, centre, c[0], c[1], c[2], c[3]);
+    if (!(skip & 2u)) OutwardQuad(m, centre, c[4], c[5], c[6], c[7]);
+    for (int i = 0; i < 4; ++i)
+        if (!(skip & (4u << i))) OutwardQuad(m, centre, c[i], c[(i + 1) % 4], c[4 + (i + 1) % 4], c[4 + i]);
 }
 
 // A hex column with a bevelled top edge, corners towards ±z, from y 0 up to height.
@@ -81,7 +83,7 @@ void BuildBevelHex(Mesh& m) {
 // "rails" set the two rails along it.
 void BuildTrack(Mesh& m) {
     constexpr float LevelHeight = 0.4f;
-    constexpr int Segments = 12;
+    constexpr int Segments = 8;
     constexpr int Sleepers = 5;
     glm::vec3 start = ObjectModels::PortEdge(static_cast<int>(m.Param("startPort", 4.f)));
     glm::vec3 end = ObjectModels::PortEdge(static_cast<int>(m.Param("endPort", 1.f)));
@@ -113,7 +115,7 @@ void BuildTrack(Mesh& m) {
                 c[static_cast<std::size_t>(i)] = p + corners[i];
                 c[static_cast<std::size_t>(4 + i)] = p + corners[i] + up * SleeperThickness;
             }
-            AddBox(m, c);
+            AddBox(m, c, 1u);  // the underside lies on the block
         }
         return;
     }
@@ -134,7 +136,8 @@ void BuildTrack(Mesh& m) {
                                           p1 + s1 * halfWidth,
                                           p1 + s1 * halfWidth + up * RailHeight,
                                           p1 - s1 * halfWidth + up * RailHeight};
-            AddBox(m, c);
+            // Only the top and the two flanks show: the ends meet the next segment, the foot the sleepers.
+            AddBox(m, c, 1u | 2u | 4u);
         }
     }
 }
