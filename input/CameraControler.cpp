@@ -82,7 +82,7 @@ bool CameraControler::_hasRig() {
 engine::RaycastHit CameraControler::RayPickFloorPoint(const glm::vec2& screenPos, float distance,
                                                       int layerMask) {
     if (_rayTime == engine::Time::frameCount && _rayLayerMaskUsed == layerMask &&
-        _rayDistanceUsed >= distance)
+        _rayDistanceUsed >= distance && _rayScreenPos == screenPos)
         return _rayInfo;
     if (!Inst || !Inst->mainCamera) return _rayInfo;
     engine::RaycastHit hit;
@@ -91,6 +91,7 @@ engine::RaycastHit CameraControler::RayPickFloorPoint(const glm::vec2& screenPos
     _rayInfo = hit;
     _rayLayerMaskUsed = layerMask;
     _rayDistanceUsed = distance;
+    _rayScreenPos = screenPos;
     _rayTime = engine::Time::frameCount;
     return _rayInfo;
 }

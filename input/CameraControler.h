@@ -47,11 +47,12 @@ class CameraControler : public engine::Component {
     engine::Camera* mainCamera = nullptr;
 
     static inline bool _isAnimating = false;
-    // The last floor ray: hit, the frame it was cast in, its distance and mask.
+    // The last floor ray: hit, the frame it was cast in, its distance, mask and screen point.
     static inline engine::RaycastHit _rayInfo{};
     static inline int _rayTime = -1;
     static inline float _rayDistanceUsed = 0.f;
     static inline int _rayLayerMaskUsed = 0;
+    static inline glm::vec2 _rayScreenPos{0.f};
 
     void Awake() override;
     void Start() override;
@@ -61,8 +62,8 @@ class CameraControler : public engine::Component {
     // controller on the system object.
     static CameraControler* CreateRig(engine::Camera* camera, engine::Transform* parent = nullptr);
 
-    // A ray from the main camera through the screen point; hit object null on a miss. Within one frame
-    // and one mask, a cast as long or longer answers every caller, whatever their screen point.
+    // A ray from the main camera through the screen point; hit object null on a miss. Within one frame,
+    // a cast through the same point with the same mask, as long or longer, answers again without a cast.
     static engine::RaycastHit RayPickFloorPoint(const glm::vec2& screenPos, float distance, int layerMask);
     static std::optional<glm::vec3> GetFloorPoint(const glm::vec2& screenPos);
 

@@ -44,7 +44,8 @@ void ControlManager::Update() {
     }
 
     glm::vec2 pos = cursor ? glm::vec2(cursor->_cursor_x, cursor->_cursor_y) : engine::Input::mousePosition;
-    const float step = engine::Time::deltaTime * CursorSpeed;
+    // Real time: the run's speed must not speed up the cursor.
+    const float step = engine::Time::unscaledDeltaTime * CursorSpeed;
     if (down) pos.y -= step;
     if (up) pos.y += step;
     if (left) pos.x -= step;

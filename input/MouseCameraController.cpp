@@ -11,6 +11,7 @@
 #include "engine/ui/Views.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/MouseCursorManager.h"
 #include "input/MouseUX.h"
 #include "levels/DZView.h"
 
@@ -41,14 +42,17 @@ void MouseCameraController::FSM_UpdateMouseWheel() {
 void MouseCameraController::FSM_OnMiddleDown() {
     CameraControler::PanCameraStart();
     IsPanning = true;
+    if (MouseCursorManager::Inst) MouseCursorManager::_set(CursorType::CameraMove);
 }
 
 void MouseCameraController::FSM_OnMiddleUp() {
     IsPanning = false;
+    if (MouseCursorManager::Inst) MouseCursorManager::UpdateWithTool();
 }
 
 void MouseCameraController::FSM_OnRightDown() {
     IsRotating = true;
+    if (MouseCursorManager::Inst) MouseCursorManager::_set(CursorType::CameraRotate);
     if (!_inst || !CameraControler::Inst) return;
     auto* rig = CameraControler::Inst;
     if (rig->cameraOrbitObject) _inst->_orbitStartAngle = rig->cameraOrbitObject->localEulerAngles().y;
@@ -77,6 +81,7 @@ void MouseCameraController::FSM_OnRotating() {
 
 void MouseCameraController::FSM_OnRightUp() {
     IsRotating = false;
+    if (MouseCursorManager::Inst) MouseCursorManager::UpdateWithTool();
 }
 
 bool MouseCameraController::IsMousePanDown() {

@@ -16,6 +16,8 @@ struct BuildSettings {
     bool enableAnalytics = false;
     bool isTapTap = false;
     std::string firstStoryLevelName = "s_10010";
+    // The story's last level: its narrative ends the story and opens the credits.
+    std::string lastLevelName;
     bool isCN = false;
     bool enableAntiAddiction = false;
     bool forceAntiAddictionStart = false;
@@ -32,6 +34,8 @@ struct BuildSettings {
     std::string tapTapClientId;
     std::string tapTapClientToken;
     std::string tapTapClientPublicKey;
+    // The desktop store SDK's library file; empty: the default place among the assets.
+    std::string desktopStoreLibraryPath;
 
     // The progress file's name.
     static std::string GetPlayerProgressFileName() { return "player_progress.SGP"; }

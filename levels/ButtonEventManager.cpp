@@ -5,6 +5,8 @@
 
 namespace TamselPuzzle {
 
-void ButtonEventManager::SelectLevel(const std::string& levelName) { TitleScene::SelectMap(levelName); }
+void ButtonEventManager::SelectLevel(const std::string& levelName) {
+    TitleScene::SelectMap(levelName);
+}
 
 }  // namespace TamselPuzzle

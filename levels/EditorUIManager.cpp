@@ -15,7 +15,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/data/Localization.h"
+#include "engine/fsm/FsmGraph.h"
+#include "engine/fsm/FsmRunner.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
 #include "input/LayerManagerUI.h"
@@ -26,6 +29,7 @@
 #include "levels/GameSceneLocal.h"
 #include "levels/GameSceneManager.h"
 #include "levels/LevelManager.h"
+#include "levels/NCM.h"
 #include "levels/SystemTool.h"
 #include "online/CloudFinishPanel.h"
 #include "online/CloudMainMenu.h"
@@ -46,6 +50,8 @@
 #include "ui/MainToolPanel.h"
 #include "ui/MapInfoMapEditPanel.h"
 #include "ui/ModalOverlay.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelView.h"
 #include "ui/ResourceButton.h"
 #include "ui/ScratchBoard.h"
 #include "ui/SettingsPanel.h"
@@ -122,7 +128,11 @@ constexpr EventRow kToolEvents[] = {
      }},
     {"main menu resume", [] { DZView::Hide_Exit_Confirm(); }},
     {"main menu close", &EditorUIManager::CloseMainMenu},
-    {"story level settings", [] { SettingsPanel::ShowView(false); }},
+    {"story level settings",
+     [] {
+         ModalOverlay::Hold(SettingsPanel::kViewName);
+         SettingsPanel::ShowView(false);
+     }},
     {"story level quit",
      [] {
          StoryLevelInfoPanel::HideView(false);
@@ -208,7 +218,8 @@ Action Find(const EventRow (&table)[N], std::string_view name) {
 
 void CollectResourceButtons(engine::GameObject* obj, std::vector<engine::Ref<engine::GameObject>>& out) {
     if (obj->GetComponent<ResourceButton>()) out.emplace_back(obj);
-    for (engine::Transform* child : obj->transform()->children()) CollectResourceButtons(child->gameObject(), out);
+    for (engine::Transform* child : obj->transform()->children())
+        CollectResourceButtons(child->gameObject(), out);
 }
 
 }  // namespace
@@ -218,7 +229,11 @@ void CollectResourceButtons(engine::GameObject* obj, std::vector<engine::Ref<eng
 void EditorUIManager::Awake() {
     Inst = this;
     UiMuted = false;
-    levelTitle = engine::Ref<engine::GameObject>(engine::GameObject::Create("Level Title Text", transform()));
+    auto* title =
+        PanelLayout::Label(gameObject(), "Level Title Text", "", {0.5f, 0.5f}, {0.f, 240.f}, {1400.f, 120.f});
+    title->fontSize = 64.f;
+    levelTitle = engine::Ref<engine::GameObject>(title->gameObject());
+    PanelView::Bind(NCM::kLevelTitleView, title->gameObject());
     HideAll(true);
 }
 
@@ -226,16 +241,23 @@ void EditorUIManager::Start() {
     // The resource buttons stand for the scene's "Function UI" objects.
     _allFunctionUIObjects.clear();
     if (engine::Scene* scene = engine::SceneManager::ActiveScene())
-        for (engine::GameObject* root : scene->GetRootGameObjects()) CollectResourceButtons(root, _allFunctionUIObjects);
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            CollectResourceButtons(root, _allFunctionUIObjects);
     ConnerToolBar::UpdateMapInfoEditButtonVisibility();
 }
 
 void EditorUIManager::Update() {
-    if (ControlManager::IsButtonDown_ClosePanel()) CheckBackButtonOrGesture();
+    if (!ControlManager::IsButtonDown_ClosePanel()) return;
+    // While the UI is hidden the key only brings it back (the corner toolbar does that, before or after
+    // this update in the same frame).
+    if (UiMuted || _unMutedFrame == engine::Time::frameCount) return;
+    CheckBackButtonOrGesture();
 }
 
 void EditorUIManager::OnDestroy() {
-    if (Inst == this) Inst = nullptr;
+    if (Inst != this) return;
+    Inst = nullptr;
+    PanelView::Unbind(NCM::kLevelTitleView);
 }
 
 // ---- dispatch ----
@@ -284,6 +306,21 @@ void EditorUIManager::CheckButtonEvent(const std::string& eventName) {
     _checkOtherEvent(eventName);
 }
 
+bool EditorUIManager::TakesEvent(std::string_view eventName) {
+    static constexpr std::string_view kOwn[] = {"Unnamed",    "Undo",         "Redo",
+                                                "FinishNext", "FinishUpload", "FinishModify"};
+    for (std::string_view own : kOwn)
+        if (own == eventName) return true;
+    for (const WeatherRow& row : kWeatherEvents)
+        if (row.name == eventName) return true;
+    if (Find(kToolEvents, eventName) || Find(kOtherEvents, eventName)) return true;
+    if (engine::GameObject* flow = engine::GameObject::Find("Game Scene"))
+        if (auto* graph = flow->GetComponent<engine::FsmRunner>(); graph && graph->graph())
+            for (const auto& state : graph->graph()->states())
+                if (state.on.count(eventName)) return true;
+    return false;
+}
+
 bool EditorUIManager::_checkToolEvent(const std::string& eventName) {
     if (Action action = Find(kToolEvents, eventName)) {
         action();
@@ -291,7 +328,8 @@ bool EditorUIManager::_checkToolEvent(const std::string& eventName) {
     }
     if (GameSceneLocal::IsMouseUI()) return MouseUX::CheckToolEvent(eventName);
     if (GameSceneLocal::IsTouchUI()) return TouchUX::CheckToolEvent(eventName);
-    throw std::invalid_argument("EditorUIManager.CheckButtonEvent: the scene's UI type is neither Mouse nor Touch");
+    throw std::invalid_argument(
+        "EditorUIManager.CheckButtonEvent: the scene's UI type is neither Mouse nor Touch");
 }
 
 bool EditorUIManager::_checkOtherEvent(const std::string& eventName) {
@@ -347,7 +385,8 @@ void EditorUIManager::StartUx() {
     else if (GameSceneLocal::IsTouchUI())
         TouchUX::OnStartUx();
     else
-        throw std::invalid_argument("EditorUIManager.StartUx: the scene's UI type is neither Mouse nor Touch");
+        throw std::invalid_argument(
+            "EditorUIManager.StartUx: the scene's UI type is neither Mouse nor Touch");
     EditorCore::NewStart();
     ModalOverlay::DisableBlocking();
     if (!LevelManager::IsLevelMode()) {
@@ -381,7 +420,9 @@ void EditorUIManager::StartUx() {
     Handbook::UpdateRedDot();
 }
 
-void EditorUIManager::StartAsLevelMode() { MainToolPanel::SetLevelMode(); }
+void EditorUIManager::StartAsLevelMode() {
+    MainToolPanel::SetLevelMode();
+}
 
 void EditorUIManager::HideAll(bool instant) {
     MainToolPanel::HideView_Mouse(instant);
@@ -528,8 +569,12 @@ void EditorUIManager::OnAutoReset(bool) {
     GameSceneManager::FsmEvent("exit run mode");
 }
 
-void EditorUIManager::OnAutoPause() { AutomatonPanel::SetButtonPause(); }
-void EditorUIManager::OnAutoResume() { AutomatonPanel::SetButtonRun(); }
+void EditorUIManager::OnAutoPause() {
+    AutomatonPanel::SetButtonPause();
+}
+void EditorUIManager::OnAutoResume() {
+    AutomatonPanel::SetButtonRun();
+}
 
 // ---- finish panels ----
 
@@ -562,12 +607,15 @@ void EditorUIManager::OnGoalFinishUINext() {
 
 void EditorUIManager::ShowSettingPanel() {
     ModalOverlay::EnableBlocking();
+    // Held by the panel itself: closing the menu behind it must not take the overlay away.
+    ModalOverlay::Hold(SettingsPanel::kViewName);
     SettingsPanel::ShowView(false);
     if (!LevelManager::IsLevelMode()) CloseMainMenu();
 }
 
 void EditorUIManager::CloseSettingPanel() {
     SystemTool::SaveSettings();
+    ModalOverlay::Release(SettingsPanel::kViewName);
     SettingsPanel::HideView(false);
     if (LevelManager::IsFreeMode()) {
         FreeModeShowMainMenu();
@@ -662,6 +710,7 @@ void EditorUIManager::OnUnMuteUIButton() {
     ConnerToolBar::MuteButton_Switch_Visible();
     GameSceneLocal::UnMuteUI();
     UiMuted = false;
+    _unMutedFrame = engine::Time::frameCount;
     MainToolPanel::CheckAndSetToolPanelVisibleNextFrame();
 }
 
@@ -708,6 +757,7 @@ void EditorUIManager::SetLevelTitle(const std::string& levelTitleText) {
         engine::Log::Info("level manager title no translate : " + levelTitleText);
         LevelTitle = levelTitleText;
     }
+    if (auto* text = Inst->levelTitle->GetComponent<engine::ui::Text>()) text->text = LevelTitle;
 }
 
 void EditorUIManager::UpdateAllFunctionUI() {
@@ -719,4 +769,3 @@ void EditorUIManager::UpdateAllFunctionUI() {
 }
 
 }  // namespace TamselPuzzle
-

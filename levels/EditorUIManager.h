@@ -27,6 +27,8 @@ class EditorUIManager : public engine::Component {
     engine::Ref<engine::GameObject> levelTitle;
     // The player hid the UI (the corner toolbar shows it again on Escape).
     static inline bool UiMuted = false;
+    // The frame in which the UI was last shown again.
+    static inline int _unMutedFrame = -1;
     // The scene objects tagged "Function UI", collected on the first frame.
     std::vector<engine::Ref<engine::GameObject>> _allFunctionUIObjects;
 
@@ -39,6 +41,9 @@ class EditorUIManager : public engine::Component {
     // One UI event name; the first rule that takes it ends the dispatch. Throws std::invalid_argument
     // when a name reaches the tool step in a scene whose UI type is neither touch nor mouse.
     static void CheckButtonEvent(const std::string& eventName);
+    // Whether the dispatch itself or the scene's graph waits for the name (the interaction of the UI type
+    // and the context pop-up are asked by the dispatch in its turn).
+    static bool TakesEvent(std::string_view eventName);
     // Closes the first open panel of the back chain, else leaves the context or opens the menu.
     static void CheckBackButtonOrGesture();
 

@@ -35,8 +35,12 @@ GameSceneLocal& GameSceneLocal::_need(const char* what) {
     return *Inst;
 }
 
-bool GameSceneLocal::IsTouchUI() { return Inst && Inst->editorUIType == EditorUIType::Touch; }
-bool GameSceneLocal::IsMouseUI() { return Inst && Inst->editorUIType == EditorUIType::Mouse; }
+bool GameSceneLocal::IsTouchUI() {
+    return Inst && Inst->editorUIType == EditorUIType::Touch;
+}
+bool GameSceneLocal::IsMouseUI() {
+    return Inst && Inst->editorUIType == EditorUIType::Mouse;
+}
 
 void GameSceneLocal::MuteUI() {
     GameSceneLocal& self = _need("MuteUI");
@@ -66,7 +70,11 @@ void GameSceneLocal::_setTouchCamera(bool enabled) {
     if (Inst->touchInputController) Inst->touchInputController->SetEnabled(enabled);
 }
 
-void GameSceneLocal::DisableTouchCamera() { _setTouchCamera(false); }
-void GameSceneLocal::EnableTouchCamera() { _setTouchCamera(true); }
+void GameSceneLocal::DisableTouchCamera() {
+    _setTouchCamera(false);
+}
+void GameSceneLocal::EnableTouchCamera() {
+    _setTouchCamera(true);
+}
 
 }  // namespace TamselPuzzle

@@ -29,7 +29,8 @@ void GameSceneManager::Awake() {
 }
 
 void GameSceneManager::Start() {
-    if (auto* cam = engine::GameObject::Find("Main Camera")) CurrentCamera = cam->GetComponent<engine::Camera>();
+    if (auto* cam = engine::GameObject::Find("Main Camera"))
+        CurrentCamera = cam->GetComponent<engine::Camera>();
 }
 
 void GameSceneManager::OnDestroy() {
@@ -53,10 +54,18 @@ void GameSceneManager::FsmEvent(std::string_view eventString) {
     _fsm->SendEvent(eventString);
 }
 
-void GameSceneManager::ExitToTitleEvent() { FsmEvent("Exit To Title"); }
-void GameSceneManager::ResetLevelEvent() { FsmEvent("Reset Level"); }
-void GameSceneManager::CleanSceneEvent() { FsmEvent("clean scene"); }
-void GameSceneManager::SecretCodeToNextLevelEvent() { FsmEvent("UnlockNextLevelBySecretCode"); }
+void GameSceneManager::ExitToTitleEvent() {
+    FsmEvent("Exit To Title");
+}
+void GameSceneManager::ResetLevelEvent() {
+    FsmEvent("Reset Level");
+}
+void GameSceneManager::CleanSceneEvent() {
+    FsmEvent("clean scene");
+}
+void GameSceneManager::SecretCodeToNextLevelEvent() {
+    FsmEvent("UnlockNextLevelBySecretCode");
+}
 
 void GameSceneManager::OnMapLoaded() {
     _need("OnMapLoaded");
@@ -68,7 +77,9 @@ void GameSceneManager::OnTutorFinished() {
     if (_inst) FsmEvent("Tutor Finished");
 }
 
-void GameSceneManager::StartLevelClock() { _need("StartLevelClock")._levelStartTime = engine::Time::time; }
+void GameSceneManager::StartLevelClock() {
+    _need("StartLevelClock")._levelStartTime = engine::Time::time;
+}
 
 bool GameSceneManager::IsCurrentLevelHasTutor() {
     return _need("IsCurrentLevelHasTutor").handBookInfo.ContainsLevel(LevelManager::CurrentLevelName);
@@ -93,7 +104,8 @@ void GameSceneManager::GoalFinishedAfterCapture() {
     LevelManager::SetAutomatonPass();
     EditorUIManager::OnGoalFinished();
     LevelManager::FinishTime = static_cast<int>(engine::Time::time - self._levelStartTime);
-    Log::Info(Str("GameSceneManager : GoalFinished | time = ", LevelManager::FinishTime, "s todo capture snapshot"));
+    Log::Info(Str("GameSceneManager : GoalFinished | time = ", LevelManager::FinishTime,
+                  "s todo capture snapshot"));
     FsmEvent("on goal finished");
 }
 

@@ -11,8 +11,12 @@ namespace TamselPuzzle {
 
 void KeyCommander::Update() {
     static constexpr std::pair<KeyCode, Key> kWatched[] = {
-        {KeyCode::UpArrow, Key::Up},       {KeyCode::DownArrow, Key::Down}, {KeyCode::LeftArrow, Key::Left},
-        {KeyCode::RightArrow, Key::Right}, {KeyCode::A, Key::A},            {KeyCode::B, Key::B},
+        {KeyCode::UpArrow, Key::Up},
+        {KeyCode::DownArrow, Key::Down},
+        {KeyCode::LeftArrow, Key::Left},
+        {KeyCode::RightArrow, Key::Right},
+        {KeyCode::A, Key::A},
+        {KeyCode::B, Key::B},
     };
     for (const auto& watched : kWatched)
         if (ControlManager::GetKeyDown(watched.first)) CheckKey(watched.second);

@@ -16,7 +16,7 @@ namespace {
 void RegisterModel(const std::string& model) {
     if (engine::Pools::HasModel(MessageManager::PoolName, model)) return;
     engine::Pools::RegisterModel(MessageManager::PoolName, model, [model](engine::Transform* group) {
-        engine::GameObject* go = engine::GameObject::Create(model, group);
+        engine::GameObject* go = UIMessage::CreateView(model, group);
         go->AddComponent<UIMessage>();
         return go;
     });
@@ -91,8 +91,9 @@ engine::GameObject* MessageManager::_place(const std::string& model, float x, fl
 void MessageManager::PopMessage(const std::string& name, float x, float y, float stayTime) {
     engine::Log::Info("[MessageManager] PopMessage " + name);
     if (!Inst) return;
-    Inst->_stack.erase(std::remove_if(Inst->_stack.begin(), Inst->_stack.end(), [](const auto& r) { return !r; }),
-                       Inst->_stack.end());
+    Inst->_stack.erase(
+        std::remove_if(Inst->_stack.begin(), Inst->_stack.end(), [](const auto& r) { return !r; }),
+        Inst->_stack.end());
     if (Inst->_stack.empty()) Inst->_stackY = 0.f;
     RegisterModel(name);
     engine::GameObject* go = Inst->_place(name, x, y, stayTime);

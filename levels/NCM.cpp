@@ -51,22 +51,30 @@ Land& TheLand() {
     return *Land::Inst;
 }
 
-void LogCommand(const std::string& what) { Log::Info("[NCM] " + what); }
+void LogCommand(const std::string& what) {
+    Log::Info("[NCM] " + what);
+}
 
 void HideFreePlayPanelNextFrame() {
     engine::MainThread::Post([] { Views::Hide(NCM::kGeneral, NCM::kFreePlayPanel); });
 }
 
-void SetBook(StoryBookState state) { StoryBookManager::NC_SetState(state); }
+void SetBook(StoryBookState state) {
+    StoryBookManager::NC_SetState(state);
+}
 
 // A graph names a scene object by its name; "" is none.
 engine::GameObject* ObjectArg(const engine::FsmContext& ctx, std::size_t i) {
     const std::string& name = ctx.StringArg(i);
-    return name.empty() ? nullptr : engine::GameObject::Find(name);
+    if (name.empty()) return nullptr;
+    if (engine::GameObject* block = MouseUX::ObjectFromArg(name)) return block;
+    return engine::GameObject::Find(name);
 }
 
 // The level name a play command gets: its own argument, else the event's.
-std::string NameArg(const engine::FsmContext& ctx) { return ctx.ArgCount() > 0 ? ctx.StringArg(0) : ctx.eventArg(); }
+std::string NameArg(const engine::FsmContext& ctx) {
+    return ctx.ArgCount() > 0 ? ctx.StringArg(0) : ctx.eventArg();
+}
 
 }  // namespace
 
@@ -171,17 +179,24 @@ void NCM::RegisterCommands() {
     });
     FsmCommands::Register("NCM.Mouse_ToolFirstClickOnBlock",
                           [](FsmContext& ctx) { Mouse_ToolFirstClickOnBlock(ObjectArg(ctx, 0)); });
-    FsmCommands::Register("NCM.Mouse_ClickContextType",
-                          [](FsmContext& ctx) { return static_cast<int>(Mouse_ClickContextType(ObjectArg(ctx, 0))); });
+    // The type also goes to the variable "contextType", for the commands that open the pop-up.
+    FsmCommands::Register("NCM.Mouse_ClickContextType", [](FsmContext& ctx) {
+        const int type = static_cast<int>(Mouse_ClickContextType(ObjectArg(ctx, 0)));
+        ctx.SetVar("contextType", type);
+        return type;
+    });
     FsmCommands::Register("NCM.UX_ShowContext", [](FsmContext& ctx) {
         UX_ShowContext(ObjectArg(ctx, 0), static_cast<ContextType>(ctx.IntArg(1)));
     });
-    FsmCommands::Register("NCM.Title_PlayStoryLevel", [](FsmContext& ctx) { Title_PlayStoryLevel(NameArg(ctx)); });
-    FsmCommands::Register("NCM.Title_PlayLocalLevel", [](FsmContext& ctx) { Title_PlayLocalLevel(NameArg(ctx)); });
+    FsmCommands::Register("NCM.Title_PlayStoryLevel",
+                          [](FsmContext& ctx) { Title_PlayStoryLevel(NameArg(ctx)); });
+    FsmCommands::Register("NCM.Title_PlayLocalLevel",
+                          [](FsmContext& ctx) { Title_PlayLocalLevel(NameArg(ctx)); });
     FsmCommands::Register("NCM.Book_ShowView", [](FsmContext& ctx) { Book_ShowView(ctx.BoolArg(0)); });
     FsmCommands::Register("NCM.Book_HideView", [](FsmContext& ctx) { Book_HideView(ctx.BoolArg(0)); });
-    FsmCommands::Register("NCM.Book_SetChapterStoryVisible",
-                          [](FsmContext& ctx) { Book_SetChapterStoryVisible(ctx.BoolArg(0), ctx.IntArg(1)); });
+    FsmCommands::Register("NCM.Book_SetChapterStoryVisible", [](FsmContext& ctx) {
+        Book_SetChapterStoryVisible(ctx.BoolArg(0), ctx.IntArg(1));
+    });
     FsmCommands::Register("NCM.Book_SetLevelStoryVisible",
                           [](FsmContext& ctx) { Book_SetLevelStoryVisible(ctx.BoolArg(0), ctx.IntArg(1)); });
 
@@ -189,7 +204,8 @@ void NCM::RegisterCommands() {
     FsmCommands::Register("LevelManager.FSM_GetEditorMode",
                           [] { return static_cast<int>(LevelManager::FSM_GetEditorMode()); });
     FsmCommands::Register("LevelManager.IsEditorMode", [] { return LevelManager::IsEditorMode(); });
-    FsmCommands::Register("LevelManager.LastPlayIsLevelMode", [] { return LevelManager::LastPlayIsLevelMode(); });
+    FsmCommands::Register("LevelManager.LastPlayIsLevelMode",
+                          [] { return LevelManager::LastPlayIsLevelMode(); });
     FsmCommands::Register("LevelManager.FSM_SetLastPlayIsStoryModeFalse",
                           [] { LevelManager::FSM_SetLastPlayIsStoryModeFalse(); });
     FsmCommands::Register("SceneManager.LoadScene",
@@ -230,7 +246,9 @@ void NCM::Game_ShowTitle() {
     AudioManager::Play(kCloudCue, false);
 }
 
-void NCM::Game_HideTitle() { Views::Hide(kGeneral, kLevelTitleView); }
+void NCM::Game_HideTitle() {
+    Views::Hide(kGeneral, kLevelTitleView);
+}
 
 void NCM::Game_Ready() {
     LevelManager::SetCurrentLevelPlayed();
@@ -238,7 +256,9 @@ void NCM::Game_Ready() {
     EditorUIManager::StartUx();
 }
 
-void NCM::Game_TutorialStart() { EditorUIManager::ShowHandbook(); }
+void NCM::Game_TutorialStart() {
+    EditorUIManager::ShowHandbook();
+}
 
 void NCM::Game_TutorialEnd() {
     ModalOverlay::DisableBlocking();
@@ -255,8 +275,12 @@ void NCM::Game_StartEditorMode() {
     FadeOverlay::ShowAndFadeIn();
 }
 
-void NCM::Game_EnterRunMode() { EditorUIManager::OnEnterRunningMode(); }
-void NCM::Game_ExitRunMode() { EditorUIManager::OnExitRunningMode(); }
+void NCM::Game_EnterRunMode() {
+    EditorUIManager::OnEnterRunningMode();
+}
+void NCM::Game_ExitRunMode() {
+    EditorUIManager::OnExitRunningMode();
+}
 
 void NCM::Game_LoadMap1() {
     AutomatonSystem::OnUiStop();
@@ -283,7 +307,9 @@ void NCM::Game_LoadMap4() {
     if (GameSceneLocal::IsTouchUI()) TouchUX::DelayEnableTouchCamera();
 }
 
-void NCM::Game_CleanEditor1() { EditorUIManager::HidePanelBeforeResetEditor(); }
+void NCM::Game_CleanEditor1() {
+    EditorUIManager::HidePanelBeforeResetEditor();
+}
 
 void NCM::Game_CleanEditor2() {
     FadeOverlay::HideAndFadeOut();
@@ -316,17 +342,29 @@ void NCM::Game_ResetLevel1() {
     TheLand().MakeAllObjectDisappear();
 }
 
-void NCM::Game_ResetLevel2() { EditorCore::ResetMap(); }
-void NCM::Game_ResetLevel3() { _resetCamera(); }
-void NCM::Game_ExitToTitle1() { TheLand().MakeAllObjectDisappear(); }
-void NCM::Game_ExitToTitle2() { FadeOverlay::HideAndFadeOut(); }
-void NCM::Game_GoTitleScene() { engine::SceneManager::Load(PlatformManager::GetTitleSceneName()); }
+void NCM::Game_ResetLevel2() {
+    EditorCore::ResetMap();
+}
+void NCM::Game_ResetLevel3() {
+    _resetCamera();
+}
+void NCM::Game_ExitToTitle1() {
+    TheLand().MakeAllObjectDisappear();
+}
+void NCM::Game_ExitToTitle2() {
+    FadeOverlay::HideAndFadeOut();
+}
+void NCM::Game_GoTitleScene() {
+    engine::SceneManager::Load(PlatformManager::GetTitleSceneName());
+}
 
 void NCM::Game_SetCurrentLevelPlayedAndSave() {
     SystemTool::ProgressSetLevelFinished(LevelManager::CurrentLevelName, true);
 }
 
-bool NCM::IsCurrentLevelHasTutor() { return GameSceneManager::IsCurrentLevelHasTutor(); }
+bool NCM::IsCurrentLevelHasTutor() {
+    return GameSceneManager::IsCurrentLevelHasTutor();
+}
 
 void NCM::_resetCamera() {
     if (GameSceneLocal::IsTouchUI()) {
@@ -339,9 +377,15 @@ void NCM::_resetCamera() {
 
 // ---- desktop editor
 
-bool NCM::Mouse_IfShowContextAfterTool() { return EditorCore::IsToolShowContextAfterExit(); }
-void NCM::Mouse_CancelToolMode() { MouseUX::CancelToolMode(); }
-void NCM::Mouse_EnterIdleMode() { MouseUX::EnterIdleMode(); }
+bool NCM::Mouse_IfShowContextAfterTool() {
+    return EditorCore::IsToolShowContextAfterExit();
+}
+void NCM::Mouse_CancelToolMode() {
+    MouseUX::CancelToolMode();
+}
+void NCM::Mouse_EnterIdleMode() {
+    MouseUX::EnterIdleMode();
+}
 
 float NCM::Mouse_EnterContextMode(engine::GameObject* sceneObject, ContextType contextType, float focusTime) {
     SelectionBox::ExitSelection();
@@ -356,13 +400,17 @@ void NCM::Mouse_ToolFirstClickOnBlock(engine::GameObject* selectedBlockObject) {
     MouseUX::ToolFirstClickOnBlock(selectedBlockObject, applied, showContext);
 }
 
-ContextType NCM::Mouse_ClickContextType(engine::GameObject* obj) { return MouseUX::GetClickContextType(obj); }
+ContextType NCM::Mouse_ClickContextType(engine::GameObject* obj) {
+    return MouseUX::GetClickContextType(obj);
+}
 
 void NCM::UX_ShowContext(engine::GameObject* selectedBlock, ContextType contextType) {
     MouseUX::ShowContext(selectedBlock, contextType);
 }
 
-void NCM::UX_SelectionMoveUpdate() { SelectionBox::OnMoving(); }
+void NCM::UX_SelectionMoveUpdate() {
+    SelectionBox::OnMoving();
+}
 
 // ---- title scene
 
@@ -410,12 +458,14 @@ void NCM::Title_HideEditorRecommendation() {
 void NCM::Title_ShowSettingPanel() {
     LogCommand("Title_ShowSettingPanel");
     ModalOverlay::EnableBlocking();
+    ModalOverlay::Hold(kSettingPanel);
     Views::Show(kGeneral, kSettingPanel);
 }
 
 void NCM::Title_HideSettingPanel() {
     LogCommand("Title_HideSettingPanel");
     ModalOverlay::DisableBlocking();
+    ModalOverlay::Release(kSettingPanel);
     Views::Hide(kGeneral, kSettingPanel);
     SystemTool::SaveSettings();
 }
@@ -479,7 +529,9 @@ void NCM::Title_CacheLocalMap() {
     SystemTool::CacheLocalMap();
 }
 
-bool NCM::IsChapterJustUnlocked() { return StoryBookManager::ChapterJustUnlocked; }
+bool NCM::IsChapterJustUnlocked() {
+    return StoryBookManager::ChapterJustUnlocked;
+}
 
 // ---- story book
 
@@ -488,16 +540,24 @@ void NCM::Book_ShowView(bool instant) {
     Views::Hide(kGeneral, kLevelInfoPanel, true);
 }
 
-void NCM::Book_HideView(bool instant) { Views::Hide(kGeneral, kStoryBook, instant); }
-void NCM::Book_Start() { SetBook(StoryBookState::Closed); }
-void NCM::Book_CloseFinished() { SetBook(StoryBookState::Closed); }
+void NCM::Book_HideView(bool instant) {
+    Views::Hide(kGeneral, kStoryBook, instant);
+}
+void NCM::Book_Start() {
+    SetBook(StoryBookState::Closed);
+}
+void NCM::Book_CloseFinished() {
+    SetBook(StoryBookState::Closed);
+}
 
 void NCM::Book_StartChapterSelect() {
     Book_ShowView(false);
     SetBook(StoryBookState::Chapter);
 }
 
-void NCM::Book_StartLevelSelect() { SetBook(StoryBookState::Level); }
+void NCM::Book_StartLevelSelect() {
+    SetBook(StoryBookState::Level);
+}
 
 void NCM::Book_StartChapterStory() {
     Book_HideView(false);
@@ -538,17 +598,39 @@ void NCM::Book_FinishLevelStory3() {
     StoryBook::HideUnlockAnimation();
 }
 
-void NCM::Book_UpdateTmpPage() { StoryBookManager::NC_UpdateLevelTmpPageTexture(); }
-void NCM::Book_UpdateTmpPagePrev() { StoryBookManager::NC_UpdateLevelTmpPageTexturePrev(); }
-void NCM::Book_PrepareTmpPage() { StoryBookManager::NC_SetLevelTmpPageFrontEmptyBackWithLevelLeft(); }
-void NCM::Book_PrevChapterPageFromLevel() { StoryBookManager::NC_SetPrevChapterFromLevelPage(); }
-void NCM::Book_NextChapterPageFromLevel() { StoryBookManager::NC_SetNextChapterFromLevelPage(); }
-void NCM::Book_PrevChapterPageLeft() { StoryBookManager::NC_SetLeftLevelPageToPrevChapter(); }
-void NCM::Book_PrevChapterPageRight() { StoryBookManager::NC_SetRightLevelPageToPrevChapter(); }
-void NCM::Book_NextChapterPageLeft() { StoryBookManager::NC_SetLeftLevelPageToNextChapter(); }
-void NCM::Book_NextChapterPageRight() { StoryBookManager::NC_SetRightLevelPageToNextChapter(); }
-void NCM::Book_HideAllChapterStory() { StoryBookManager::NC_HideAllChapterStoryPages(); }
-void NCM::Book_HideAllLevelStory() { StoryBookManager::NC_HideAllLevelStoryPages(); }
+void NCM::Book_UpdateTmpPage() {
+    StoryBookManager::NC_UpdateLevelTmpPageTexture();
+}
+void NCM::Book_UpdateTmpPagePrev() {
+    StoryBookManager::NC_UpdateLevelTmpPageTexturePrev();
+}
+void NCM::Book_PrepareTmpPage() {
+    StoryBookManager::NC_SetLevelTmpPageFrontEmptyBackWithLevelLeft();
+}
+void NCM::Book_PrevChapterPageFromLevel() {
+    StoryBookManager::NC_SetPrevChapterFromLevelPage();
+}
+void NCM::Book_NextChapterPageFromLevel() {
+    StoryBookManager::NC_SetNextChapterFromLevelPage();
+}
+void NCM::Book_PrevChapterPageLeft() {
+    StoryBookManager::NC_SetLeftLevelPageToPrevChapter();
+}
+void NCM::Book_PrevChapterPageRight() {
+    StoryBookManager::NC_SetRightLevelPageToPrevChapter();
+}
+void NCM::Book_NextChapterPageLeft() {
+    StoryBookManager::NC_SetLeftLevelPageToNextChapter();
+}
+void NCM::Book_NextChapterPageRight() {
+    StoryBookManager::NC_SetRightLevelPageToNextChapter();
+}
+void NCM::Book_HideAllChapterStory() {
+    StoryBookManager::NC_HideAllChapterStoryPages();
+}
+void NCM::Book_HideAllLevelStory() {
+    StoryBookManager::NC_HideAllLevelStoryPages();
+}
 
 void NCM::Book_SetChapterStoryVisible(bool visible, int exceptPageIndex) {
     StoryBookManager::NC_SetAllCurrentChapterStoryPageVisibleExcept(visible, exceptPageIndex);
@@ -558,12 +640,26 @@ void NCM::Book_SetLevelStoryVisible(bool visible, int exceptPageIndex) {
     StoryBookManager::NC_SetAllCurrentLevelStoryPageVisibleExcept(visible, exceptPageIndex);
 }
 
-void NCM::Book_ChapterStoryNextPage() { StoryBookManager::NC_SetStoryPageNext(); }
-void NCM::Book_ChapterStoryPrevPage() { StoryBookManager::NC_SetStoryPagePrev(); }
-void NCM::Book_ChapterStoryUpdatePage() { StoryBookManager::NC_UpdateStoryViewPage(); }
-void NCM::Book_TurnLevelStory() { StoryBookManager::NC_TurnCurrentLevelStoryPage(); }
-void NCM::Book_LevelStoryNextPage() { StoryBookManager::NC_SetLevelStoryPageNext(); }
-void NCM::Book_LevelStoryPrevPage() { StoryBookManager::NC_SetLevelStoryPagePrev(); }
-void NCM::Book_LevelStoryUpdatePage() { StoryBookManager::NC_UpdateLevelStoryViewPage(); }
+void NCM::Book_ChapterStoryNextPage() {
+    StoryBookManager::NC_SetStoryPageNext();
+}
+void NCM::Book_ChapterStoryPrevPage() {
+    StoryBookManager::NC_SetStoryPagePrev();
+}
+void NCM::Book_ChapterStoryUpdatePage() {
+    StoryBookManager::NC_UpdateStoryViewPage();
+}
+void NCM::Book_TurnLevelStory() {
+    StoryBookManager::NC_TurnCurrentLevelStoryPage();
+}
+void NCM::Book_LevelStoryNextPage() {
+    StoryBookManager::NC_SetLevelStoryPageNext();
+}
+void NCM::Book_LevelStoryPrevPage() {
+    StoryBookManager::NC_SetLevelStoryPagePrev();
+}
+void NCM::Book_LevelStoryUpdatePage() {
+    StoryBookManager::NC_UpdateLevelStoryViewPage();
+}
 
 }  // namespace TamselPuzzle

@@ -24,6 +24,7 @@
 #include "input/ControlManager.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
+#include "input/MouseUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
 #include "levels/EditorUIManager.h"
@@ -39,18 +40,32 @@
 #include "levels/SettingsAsset.h"
 #include "levels/StoryDataManager.h"
 #include "levels/SystemTool.h"
+#include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
+#include "platform/SorvanelAgeTipButton.h"
+#include "platform/SorvanelAntiPrivacyButton.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
+#include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
+#include "ui/LevelFinishPanel.h"
+#include "ui/LevelInfoText.h"
 #include "ui/MainSystemToolBar.h"
+#include "ui/MainToolPanel.h"
+#include "ui/ModalOverlay.h"
+#include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/StoryBookManager.h"
+#include "ui/StoryLevelInfoPanel.h"
+#include "ui/TitleMenus.h"
 #include "ui/ToyGoalListUi.h"
 #include "ui/ToyMakerManager.h"
+#include "ui/story/CreditManager.h"
+#include "ui/story/StoryBookLayout.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -74,10 +89,9 @@ engine::FsmRunner* AddGraph(engine::GameObject* owner, const std::string& path) 
     return runner;
 }
 
-// The views, global settings, platform services and storage, as both scenes have them (platform before
+// The global settings, platform services and storage, as both scenes have them (platform before
 // storage: storage takes the progress file's name from the build settings).
 void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
-    SceneViews::RegisterAll();
     auto* services = engine::GameObject::Create("Scene Services");
     services->AddComponent<Global>()->LoadAssets();
     services->AddComponent<PlatformManager>();  // reads the build settings as it wakes
@@ -95,8 +109,11 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
     AutomatonSystem::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
+    MouseUX::RegisterCommands();
     CameraControler::RegisterLayers();
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetTitleSceneName(),
@@ -107,9 +124,17 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
-    engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    SceneViews::RegisterAll();
+    ModalOverlay::Reset();
+    auto* local = engine::GameObject::Create("Scene Local")->AddComponent<SceneLocal>();
+    // The title's panels, before the platform services hide the buttons the build switches off.
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    TitleMenus::Build(canvas, *local);
     // The title applies the player's settings once they are read.
     AddSceneServices(withAudioDevice, true);
+    // The tabletop takes its materials from the global settings.
+    TitleDiorama::Build();
     auto* title = engine::GameObject::Create("Title Scene");
     AddGraph(title, TitleGraphPath());
     title->AddComponent<TitleScene>();
@@ -117,12 +142,17 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
-    // The root of the title's panels.
-    engine::GameObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+    // The story book over the title's menus.
+    if (StoryDataManager::Inst) StoryBookLayout::Build(canvas, StoryDataManager::Inst->storyData);
+    // Shown by the platform services while the anti-addiction system runs.
+    local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
+    local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
 }
 
 void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorUIType uiType) {
     WorldModels::RegisterAll();
+    SceneViews::RegisterAll();
+    ModalOverlay::Reset();
     AddSceneServices(withAudioDevice, false);
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
@@ -172,10 +202,16 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    LevelFinishPanel::Build(muteRoot);
+    StoryLevelInfoPanel::Build(muteRoot);
+    LevelInfoText::Build(muteRoot);
+    MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
+    NumLimitPanel::Build(muteRoot);
     ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ToyGoalListUi::Build(muteRoot);
     ToyMakerManager::Build(ui);
+    GameMenus::Build(ui, muteRoot);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.
@@ -192,6 +228,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<GameSceneManager>();
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
+    if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
 }
 
 EditorUIType SceneBuilders::UiTypeForBuild() {

@@ -9,6 +9,7 @@
 #include "levels/StoryData.h"
 #include "online/ServiceConfig.h"
 #include "online/ServiceFormatConfig.h"
+#include "platform/antiaddiction/AntiSetting.h"
 
 namespace TamselPuzzle {
 
@@ -31,6 +32,7 @@ std::vector<std::string> SettingsAsset::Validate(std::string_view name) {
     if (stem == "LevelHandBookInfo") return Check<LevelHandBookInfo>(name);
     if (stem == "ServiceConfig") return Check<ServiceConfig>(name);
     if (stem == "ServiceFormatConfig") return Check<ServiceFormatConfig>(name);
+    if (stem == "AntiSetting") return Check<OrvelGame::AntiAddiction::AntiSetting>(name);
     return {engine::Str("asset ", name, ": no settings type of that name")};
 }
 

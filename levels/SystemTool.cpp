@@ -451,6 +451,12 @@ bool SystemTool::LoadedGameData2Scene(bool) {
 
 void SystemTool::Awake() {
     Inst = this;
+    // Once a process: a save killed midway left its temporary file beside the player's files.
+    static bool swept = false;
+    if (!swept) {
+        swept = true;
+        RemoveStaleTemporaryFiles();
+    }
     CurrentSceneDateTime = std::time(nullptr);
     _sceneLoadedTime = engine::Time::time;
     CheckAndLoadPlayerProgress();
@@ -773,6 +779,15 @@ void SystemTool::CleanScreenshot() {
 
 // ---- local map files ----
 
+int SystemTool::RemoveStaleTemporaryFiles() {
+    int removed = 0;
+    for (const auto& folder : {PersistentDataPath(), PersistentDataPath() / PlayerMapsFolder,
+                               PersistentDataPath() / ScreenShotsFolder})
+        removed += engine::Files::RemoveStaleTemporaries(folder);
+    if (removed > 0) LogInfo(Str("removed ", removed, " temporary files of unfinished saves"));
+    return removed;
+}
+
 bool SystemTool::IsValidFilename(const std::string& name) {
     return engine::Paths::IsSafeName(name);
 }
@@ -853,7 +868,12 @@ bool SystemTool::_writeMap(const std::string& mapName, GameSaveData& snapshot) {
 }
 
 void SystemTool::_afterEditorSave(bool written) {
-    if (!written) return;
+    if (!written) {
+        // The wait panel of the save goes; the player reads why.
+        engine::Views::Hide(WaitPanel::kCategory, WaitPanel::kViewName, true);
+        NetworkMessagePanel::ShowErrorMsg(SaveFailedTerm);
+        return;
+    }
     LevelManager::ModifiedAfterSave = false;
     LogInfo("ModifiedAfterSave = false");
     WaitPanel::Setup(LevelSavedTerm, 1.f);
@@ -861,30 +881,35 @@ void SystemTool::_afterEditorSave(bool written) {
 }
 
 void SystemTool::InEditorSave(const std::string& mapName) {
-    if (!Inst) return;
-    if (!Inst->currentSceneScreenshot) {
-        Inst->StartRoutine(Inst->_CaptureAndSave(mapName));
-        return;
-    }
-    LogInfo("InEditorSave : " + mapName);
-    Inst->currentSceneTempData = GetSceneData();
-    _afterEditorSave(_writeMap(mapName, Inst->currentSceneTempData));
+    _editorSave(mapName, false);
 }
 
 void SystemTool::SaveAndUpload(const std::string& mapName) {
-    if (!Inst) return;
-    if (!Inst->currentSceneScreenshot) {
-        Inst->StartRoutine(Inst->_CaptureAndSave(mapName));
-        Inst->StartRoutine(Inst->_OpenUploadAfterCapture());
-        return;
-    }
-    LogInfo("SaveAndUpload : " + mapName);
-    Inst->currentSceneTempData = GetSceneData();
-    _afterEditorSave(_writeMap(mapName, Inst->currentSceneTempData));
-    UploadPanel::ShowAndSetInfo(GetCurrentSceneTitle(), GetCurrentSceneDesc(), Inst->currentSceneScreenshot);
+    _editorSave(mapName, true);
 }
 
-engine::Routine SystemTool::_CaptureAndSave(std::string mapName) {
+void SystemTool::_editorSave(const std::string& mapName, bool upload) {
+    if (!Inst) return;
+    // A name that cannot name a file is refused before anything is captured or the mode changes.
+    if (!IsValidFilename(mapName)) {
+        LogWarning("invalid map name '" + mapName + "', the map is not saved");
+        NetworkMessagePanel::ShowErrorMsg(SaveRefusedNameTerm);
+        return;
+    }
+    if (!Inst->currentSceneScreenshot) {
+        Inst->StartRoutine(Inst->_CaptureAndSave(mapName, upload));
+        return;
+    }
+    LogInfo(std::string(upload ? "SaveAndUpload : " : "InEditorSave : ") + mapName);
+    Inst->currentSceneTempData = GetSceneData();
+    const bool written = _writeMap(mapName, Inst->currentSceneTempData);
+    _afterEditorSave(written);
+    if (written && upload)
+        UploadPanel::ShowAndSetInfo(GetCurrentSceneTitle(), GetCurrentSceneDesc(),
+                                    Inst->currentSceneScreenshot);
+}
+
+engine::Routine SystemTool::_CaptureAndSave(std::string mapName, bool upload) {
     currentSceneTempData = GetSceneData();
     EditorUIManager::HideUiBeforeSave();
     EditorCore::EnterTestMode();
@@ -892,17 +917,43 @@ engine::Routine SystemTool::_CaptureAndSave(std::string mapName) {
 
     currentSceneScreenshot = CaptureFitTexture();
     const bool written = _writeMap(mapName, currentSceneTempData);
+    // A map that was not written keeps no capture: the next save takes a new one.
+    if (!written) currentSceneScreenshot.reset();
     co_await engine::EndOfFrame();
 
     EditorCore::ExitTestMode();
     EditorUIManager::RecoverUiAfterSave();
     if (MainMenuMap::Inst) MainMenuMap::Inst->UpdateAfterFileChanged();
     _afterEditorSave(written);
+    if (written && upload)
+        UploadPanel::ShowAndSetInfo(GetCurrentSceneTitle(), GetCurrentSceneDesc(), currentSceneScreenshot);
 }
 
-engine::Routine SystemTool::_OpenUploadAfterCapture() {
+void SystemTool::ShowUploadPanel() {
+    if (!Inst) return;
+    if (Inst->currentSceneScreenshot) {
+        UploadPanel::ShowAndSetInfo(GetCurrentSceneTitle(), GetCurrentSceneDesc(),
+                                    Inst->currentSceneScreenshot);
+        return;
+    }
+    Inst->StartRoutine(Inst->_CaptureThenUpload());
+}
+
+engine::Routine SystemTool::_CaptureThenUpload() {
+    const bool modified = LevelManager::ModifiedAfterSave;
+    EditorUIManager::TempMuteUI();
+    EditorCore::EnterTestMode();
     co_await engine::EndOfFrame();
+    currentSceneScreenshot = CaptureFitTexture();
     co_await engine::EndOfFrame();
+    EditorCore::ExitTestMode();
+    EditorUIManager::TempUnMuteUI();
+    LevelManager::ModifiedAfterSave = modified;
+    if (!currentSceneScreenshot) {
+        LogWarning("ShowUploadPanel : the screen could not be captured");
+        NetworkMessagePanel::ShowErrorMsg(CaptureFailedTerm);
+        co_return;
+    }
     UploadPanel::ShowAndSetInfo(GetCurrentSceneTitle(), GetCurrentSceneDesc(), currentSceneScreenshot);
 }
 

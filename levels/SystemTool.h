@@ -51,6 +51,9 @@ class SystemTool : public engine::Component {
     static constexpr const char* MapFileExtension = ".bytes";
     static constexpr const char* LevelSavedTerm = "MSG/level_saved";
     static constexpr const char* UploadEmptyInfoTerm = "MSG/level_title_or_info_is_empty";
+    static constexpr const char* SaveRefusedNameTerm = "MSG/map_name_invalid";
+    static constexpr const char* SaveFailedTerm = "MSG/map_save_failed";
+    static constexpr const char* CaptureFailedTerm = "MSG/screenshot_failed";
 
     // Load and apply the settings on the first frame (the title scene sets it).
     bool loadSettingsOnStart = false;
@@ -140,6 +143,8 @@ class SystemTool : public engine::Component {
     static void CleanScreenshot();
 
     // ---- local map files ----
+    // Removes what saves killed midway left in the player's folders; how many files went.
+    static int RemoveStaleTemporaryFiles();
     // False for the empty name and for anything that is not one plain file name.
     static bool IsValidFilename(const std::string& name);
     // Reads the local map and tells the game scene. False for an invalid name or a damaged file.
@@ -154,6 +159,9 @@ class SystemTool : public engine::Component {
     static void InEditorSave(const std::string& mapName);
     static void SaveAndUpload(const std::string& mapName);
     static void UploadCurrentMap();
+    // The upload panel with the current title, description and screenshot; without a screenshot one is
+    // captured first (the player is told when that fails).
+    static void ShowUploadPanel();
     // The local maps in the folder's order, their thumbnails (none when unavailable) and, through the title
     // cache, their titles. A damaged map file is listed without a thumbnail or title, with a log line.
     static void LoadMapList(std::vector<std::string>& files, ScreenshotTable& screenshots);
@@ -199,8 +207,9 @@ class SystemTool : public engine::Component {
     // is not a map name are skipped.
     static std::vector<std::string> _listMapNames(bool logSkipped);
 
-    engine::Routine _CaptureAndSave(std::string mapName);
-    engine::Routine _OpenUploadAfterCapture();
+    static void _editorSave(const std::string& mapName, bool upload);
+    engine::Routine _CaptureAndSave(std::string mapName, bool upload);
+    engine::Routine _CaptureThenUpload();
     engine::Routine _CaptureForFinish();
     engine::Routine _CaptureCurrent();
     engine::Routine _SnapshotAndSave(std::filesystem::path path, std::string mapName);

@@ -23,8 +23,12 @@
 namespace TamselPuzzle {
 
 namespace {
-void TitleLog(const std::string& line) { engine::Log::Info("[TitleScene] " + line); }
-bool Visible(const char* view) { return engine::Views::IsVisible(NCM::kGeneral, view); }
+void TitleLog(const std::string& line) {
+    engine::Log::Info("[TitleScene] " + line);
+}
+bool Visible(const char* view) {
+    return engine::Views::IsVisible(NCM::kGeneral, view);
+}
 }  // namespace
 
 void TitleScene::Awake() {
@@ -70,7 +74,8 @@ void TitleScene::CheckBackEvent() {
     } else if (StoryBookManager::State != StoryBookState::Closed) {
         TitleLog("close book");
         StoryBookManager::OnBackButton();
-    } else if (PlatformManager::Inst && PlatformManager::Inst->build.targetPlatform == BuildTargetPlatform::Android) {
+    } else if (PlatformManager::Inst &&
+               PlatformManager::Inst->build.targetPlatform == BuildTargetPlatform::Android) {
         TitleLog("quit");
         if (engine::Engine::Inst()) engine::Engine::Inst()->Quit();
     }

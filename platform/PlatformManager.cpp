@@ -19,8 +19,11 @@
 #include "online/TamselGame.h"
 #include "platform/Analytics.h"
 #include "platform/DeviceScreen.h"
+#include "platform/KitAntiAddictionSystem.h"
 #include "platform/NullAntiAddictionSystem.h"
 #include "platform/NullStoreService.h"
+#include "platform/antiaddiction/AntiAddictionKit.h"
+#include "platform/antiaddiction/AntiClock.h"
 #include "world/automaton/AutomatonSystem.h"
 
 namespace TamselPuzzle {
@@ -80,16 +83,21 @@ IStoreService& PlatformManager::StoreService() {
 }
 
 IAntiAddictionSystem& PlatformManager::AntiAddictionSystem() {
-    if (!AntiAddiction) AntiAddiction = std::make_shared<NullAntiAddictionSystem>();
+    // The build switch picks the kit; a build without it keeps the null system, also for the login
+    // keeper's start after a login.
+    if (!AntiAddiction) {
+        if (Inst && Inst->build.enableAntiAddiction) {
+            AntiAddiction = std::make_shared<KitAntiAddictionSystem>();
+        } else {
+            AntiAddiction = std::make_shared<NullAntiAddictionSystem>();
+        }
+        if (auto* eng = engine::Engine::Inst()) eng->AddShutdownHook([] { AntiAddiction.reset(); });
+    }
     return *AntiAddiction;
 }
 
 std::tm PlatformManager::Now() {
-    if (LocalTime) return LocalTime();
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return local;
+    return OrvelGame::AntiAddiction::AntiClock::Now();
 }
 
 bool PlatformManager::IsMobile() {
@@ -112,6 +120,7 @@ void PlatformManager::Init() {
     ResolutionChecked = false;
     MiguInited = false;
     TapTapInited = false;
+    OrvelGame::AntiAddiction::AntiAddictionKit::OnLoad();
 }
 
 void PlatformManager::Awake() {

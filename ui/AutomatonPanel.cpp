@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "levels/LevelManager.h"
 #include "levels/TimeScaleManager.h"
+#include "ui/ClockFace.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -60,6 +61,9 @@ AutomatonPanel* AutomatonPanel::Build(engine::GameObject* canvas) {
     engine::ui::Button* clock =
         PanelLayout::MakeButton(view, "Time Clock", "", "", {1.f, 0.5f}, {-16.f, 0.f}, {80.f, 80.f});
     clock->onClick.AddListener([panel] { panel->OnClickTimeClock(); });
+    // The dial is the clock's look; its backdrop only takes the clicks.
+    clock->gameObject()->GetComponent<engine::ui::Image>()->color.w = 0.f;
+    PanelLayout::Cover(clock->gameObject(), "Face")->gameObject()->AddComponent<ClockFace>();
     panel->clockAnimator = clock->gameObject()->AddComponent<engine::Animator>();
 
     // Part of the game screen from the start.

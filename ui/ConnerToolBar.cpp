@@ -203,7 +203,7 @@ void ConnerToolBar::OnTestModeButton() {
 void ConnerToolBar::_afterSwitch(bool toTest) {
     _modeSwitchLock = true;
     StartRoutine([](ConnerToolBar* self, bool test) -> engine::Routine {
-        co_await engine::Seconds(kModeSwitchLockSeconds);
+        co_await engine::RealSeconds(kModeSwitchLockSeconds);
         SetShown(self->buttonOpenMapInfoEdit, !test);
         SetActive(self->runPassButtonsRoot, !test);
         if (test) self->_testLook();
@@ -261,10 +261,7 @@ void ConnerToolBar::OnUploadButtonClicked() {
         MainMenuMap::ShowView(false);
         MainMenuMap::SetUploadTab();
     } else {
-        std::optional<SaveTexture> shot;
-        if (SystemTool::Inst) shot = SystemTool::Inst->currentSceneScreenshot;
-        UploadPanel::ShowAndSetInfo(SystemTool::GetCurrentSceneTitle(), SystemTool::GetCurrentSceneDesc(),
-                                    shot);
+        SystemTool::ShowUploadPanel();
     }
 }
 

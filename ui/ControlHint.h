@@ -1,19 +1,28 @@
-// The control hint under the map. Stand-in: logs the tool it was told about; the hint comes with the game
-// UI.
+// The mouse control hint ("Control Hint"): how the chosen tool is used, placing or clicking.
 #pragma once
 
-#include <string>
-
-#include "engine/core/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "world/objects/ToolType.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace TamselPuzzle {
 
-class ControlHint {
+class ControlHint : public engine::Component {
   public:
-    static void OnMouseToolChanged(ToolType tool) {
-        engine::Log::Debug("ControlHint.OnMouseToolChanged(" + std::to_string(static_cast<int>(tool)) + ")");
-    }
+    static constexpr const char* kViewName = "Control Hint";
+    static inline ControlHint* _inst = nullptr;
+    engine::Ref<engine::GameObject> mousePlacingInfo, mouseClickInfo;
+
+    static ControlHint* Build(engine::GameObject* canvas);
+    void OnDestroy() override;
+
+    static void OnMouseToolChanged(ToolType tool);
+    static void Show(bool instantAction);
+    static void Hide(bool instantAction);
 };
 
 }  // namespace TamselPuzzle

@@ -15,9 +15,11 @@ class PanelView {
     // `onShow` runs after the subtree is switched on (the start of showing).
     static void Bind(std::string_view name, engine::GameObject* root, std::function<void()> onShow = {},
                      bool shownAtStart = false);
-    // The same in another category ("Custom" pop-ups).
+    // The same for a view of another category.
     static void BindIn(std::string_view category, std::string_view name, engine::GameObject* root,
                        std::function<void()> onShow = {}, bool shownAtStart = false);
+    // A panel's subtree is bound to the view (it has widgets).
+    static bool IsBound(std::string_view category, std::string_view name);
     // Back to a plain view (the panel is gone), keeping the flag.
     static void Unbind(std::string_view name);
     static void UnbindIn(std::string_view category, std::string_view name);

@@ -1,6 +1,5 @@
-// One pop-up message. Stand-in for the message view: it keeps its term and shows itself for its stay time
-// (unscaled), then hands itself back to the MessageManager; the text widget and its animation come with the
-// game UI.
+// One pop-up message: a short text on a dark strip at the point the MessageManager placed it, shown for its
+// stay time (unscaled), then handed back to the MessageManager.
 #pragma once
 
 #include <string>
@@ -20,9 +19,14 @@ class UIMessage : public engine::Component {
     float height = 48.f;
     bool visible = false;
 
+    // The message's object with its strip and text, under `parent`.
+    static engine::GameObject* CreateView(const std::string& name, engine::Transform* parent);
+
     // Shows it again for stayTime seconds.
     void Show();
     void Start() override;
+    // Follows the place the manager gave it and shows the term's translation.
+    void LateUpdate() override;
 
   private:
     engine::RoutineHandle stay_;

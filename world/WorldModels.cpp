@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/HexPrismCollider.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
 #include "ui/SolutionIcon.h"
@@ -39,6 +40,9 @@ engine::GameObject* meshPart(engine::GameObject* parent, const char* name, const
     return go;
 }
 
+constexpr int kBlockRayLayer = 10;
+constexpr float kPickHeight = 4.4f;  // below the top of the highest column, in the map's down (+z)
+
 engine::GameObject* buildLandBlock() {
     engine::GameObject* root = engine::GameObject::Create("LandBlock");
     engine::GameObject* visible = child(root, "VisibleModelRoot");
@@ -46,6 +50,12 @@ engine::GameObject* buildLandBlock() {
     child(visible, "modelRootNormal");
     child(visible, "modelRootMovable")->SetActive(false);
     child(visible, "baseModelRoot");
+    // What the pointer's block ray hits: the column from the top down, hidden with the block.
+    engine::GameObject* pick = child(visible, "Pointer Collider");
+    pick->SetLayer(kBlockRayLayer);
+    auto* prism = pick->AddComponent<engine::HexPrismCollider>();
+    prism->height = kPickHeight;
+    prism->center = {0.f, 0.f, kPickHeight * 0.5f};
     root->AddComponent<LandBlock>()->highlightObject = root;
     return root;
 }

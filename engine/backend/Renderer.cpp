@@ -329,22 +329,7 @@ unsigned Renderer::_texture(const std::string& asset) {
         Log::Warning("[Renderer] texture " + asset + ": " +
                      (bytes ? "not a PNG or JPEG image" : "not found"));
     } else {
-        // GL's rows go bottom to top.
-        const int w = image->Width(), h = image->Height();
-        std::vector<std::uint8_t> flipped(image->Pixels().size());
-        const std::size_t row = static_cast<std::size_t>(w) * 4;
-        for (int y = 0; y < h; ++y)
-            std::copy_n(image->Pixels().begin() + static_cast<std::ptrdiff_t>(y * row), row,
-                        flipped.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row));
-        glGenTextures(1, &tex);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        tex = _upload(*image);
     }
     textures_[asset] = tex;
     return tex;
@@ -605,6 +590,36 @@ void Renderer::Render(glm::ivec2 size) {
     glUseProgram(0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.x, size.y);
+}
+
+unsigned Renderer::_upload(const Image& image) {
+    GLuint tex = 0;
+    // GL's rows go bottom to top.
+    const int w = image.Width(), h = image.Height();
+    std::vector<std::uint8_t> flipped(image.Pixels().size());
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(image.Pixels().begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    flipped.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * row));
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return tex;
+}
+
+void Renderer::SetTexture(const std::string& name, const Image& image) {
+    if (auto it = textures_.find(name); it != textures_.end()) {
+        if (it->second) glDeleteTextures(1, &it->second);
+        textures_.erase(it);
+    }
+    if (image.Empty()) return;
+    textures_[name] = _upload(image);
 }
 
 Image Renderer::ReadPixels(int x, int y, int width, int height) const {

@@ -47,6 +47,9 @@ class Renderer {
 
     // The GL texture of an image asset, loaded once; 0 when it does not load (with a warning, once).
     unsigned TextureId(const std::string& asset) { return _texture(asset); }
+    // Makes `image` the texture of that name (pictures made at run time, such as map thumbnails),
+    // replacing what the name held; an empty image forgets the name.
+    void SetTexture(const std::string& name, const Image& image);
 
     // The asset a texture name stands for: the name itself when such an asset exists, else
     // "textures/<name>.png" (where the game's generated textures live).
@@ -90,6 +93,7 @@ class Renderer {
     Renderer() = default;
     const GpuMesh* _mesh(const std::shared_ptr<const Mesh>& mesh);
     unsigned _texture(const std::string& asset);
+    static unsigned _upload(const Image& image);
     void _dropUnusedMeshes();
     static void _free(GpuMesh& m);
     void _collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask);

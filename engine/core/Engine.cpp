@@ -6,6 +6,7 @@
 #include "engine/backend/ImGuiLayer.h"
 #include "engine/backend/Input.h"
 #include "engine/backend/Renderer.h"
+#include "engine/backend/ScreenCapture.h"
 #include "engine/backend/Window.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -71,6 +72,8 @@ void Engine::_openWindow() {
     imgui_ = ImGuiLayer::Create(*window_);
     // The UI trees go under every other Render hook's drawing.
     if (imgui_) AddFrameHook(FramePhase::Render, [] { ui::Canvas::DrawAll(); });
+    // Captures run at the end of a frame, before it is shown: they read the finished frame.
+    ScreenCapture::SetSource([this] { return renderer_->ReadPixels(0, 0, Screen::width, Screen::height); });
 }
 
 Engine::~Engine() {
@@ -78,6 +81,7 @@ Engine::~Engine() {
     routines_.StopAll();
     for (auto& hook : shutdownHooks_) RunGuarded("shutdown", hook);
     imgui_.reset();
+    if (renderer_) ScreenCapture::SetSource({});
     renderer_.reset();
     window_.reset();
     ResetServices();
@@ -143,9 +147,10 @@ void Engine::Step(float dt) {
         if (imgui_) imgui_->BeginFrame();
         _runHooks(FramePhase::Render);
         if (imgui_) imgui_->EndFrame();
-        window_->SwapBuffers();
     }
+    // End-of-frame routines see the finished frame before it is shown (screen captures read it).
     routines_.ResumeEndOfFramePhase();
+    if (window_) window_->SwapBuffers();
     UiEvents::Flush();
     _runHooks(FramePhase::UI);
     if (persistent) persistent->FlushDestroyed();

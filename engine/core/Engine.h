@@ -6,9 +6,9 @@
 //   3. routines waiting for the next frame, frames or seconds, or a predicate
 //   4. LateUpdate
 //   5. Animation hooks (tweens, animators)
-//   6. with a window: the scene drawn, an ImGui frame opened, Render hooks (the UI canvases first), the
+//   6. with a window: the scene drawn, an ImGui frame opened, Render hooks (the UI canvases first)
+//   7. routines waiting for the end of the frame (a screen capture reads the finished frame), then the
 //      frame shown
-//   7. routines waiting for the end of the frame
 //   8. UI events delivered to the relay, then UI hooks
 //   9. destruction of objects marked by Destroy, then a pending scene change
 //

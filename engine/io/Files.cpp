@@ -2,6 +2,7 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,27 @@
 
 namespace engine {
 namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view kTmpMark = ".tmp-";
+
+// The writer's process id of a temporary name ".<file>.tmp-<pid>-<n>"; 0 for any other name.
+long TemporaryOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const std::size_t mark = name.rfind(kTmpMark);
+    if (mark == std::string::npos || mark < 2) return 0;
+    const std::string rest = name.substr(mark + kTmpMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash + 1 == rest.size()) return 0;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+    try {
+        return std::stol(rest.substr(0, dash));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+}  // namespace
 
 namespace {
 void SetError(std::string* error, const std::string& what) {
@@ -141,6 +163,20 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const long owner = TemporaryOwner(entry.path().filename().string());
+        if (owner <= 0) continue;
+        const bool alive = owner == ::getpid() || ::kill(static_cast<pid_t>(owner), 0) == 0 || errno == EPERM;
+        if (alive) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ class Files {
     static std::optional<Bytes> ReadAll(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
 
+    // Removes the temporary files that WriteAtomic of a process no longer running left in `folder` (a
+    // write killed midway); returns how many went. Files of running processes stay.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
     static bool Exists(const std::filesystem::path& path);
     static bool Remove(const std::filesystem::path& path);
     static bool CreateDirectories(const std::filesystem::path& path);

@@ -65,6 +65,7 @@ struct HttpResponse {
     Bytes body;
     std::filesystem::path savedFile;  // the written file, when one was asked for and written
     std::string error;                // why the exchange failed; empty when answered
+    std::int64_t serverDate = 0;      // the answer's Date header in Unix seconds; 0 without one
 };
 
 class Http {

@@ -40,20 +40,24 @@ bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const
     if (maxDistance < 0.f || ray.direction == glm::vec3(0.f)) return false;
     const glm::mat4& m = transform()->localToWorldMatrix();
     const glm::mat3 m3(m);
-    const float det = glm::determinant(m3);
-    if (!(std::fabs(det) > 1e-12f)) return false;  // flattened to nothing
 
+    // The bounding sphere first: most colliders are far from the ray.
     glm::vec3 centre;
     float radius;
     if (_localBounds(centre, radius)) {
-        float scale = std::max({glm::length(m3[0]), glm::length(m3[1]), glm::length(m3[2])});
+        const float scale2 =
+            std::max({glm::dot(m3[0], m3[0]), glm::dot(m3[1], m3[1]), glm::dot(m3[2], m3[2])});
         glm::vec3 wc = glm::vec3(m * glm::vec4(centre, 1.f));
-        float wr = radius * scale;
+        const float wr2 = radius * radius * scale2;
         glm::vec3 l = wc - ray.origin;
         float tca = glm::dot(l, ray.direction);
         float d2 = glm::dot(l, l) - tca * tca;
-        if (d2 > wr * wr || tca + wr < 0.f || tca - wr > maxDistance) return false;
+        if (d2 > wr2) return false;
+        const float wr = std::sqrt(wr2);
+        if (tca + wr < 0.f || tca - wr > maxDistance) return false;
     }
+    const float det = glm::determinant(m3);
+    if (!(std::fabs(det) > 1e-12f)) return false;  // flattened to nothing
 
     // The ray's parameter is kept through the affine map, so local t is world distance.
     const glm::mat4 inv = glm::affineInverse(m);

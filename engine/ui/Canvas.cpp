@@ -2,10 +2,13 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -39,7 +42,9 @@ bool IsViewport(const GameObject* obj) {
 }
 
 // Visits the active tree under a root canvas depth first, parents before children, siblings in order.
-void Walk(const Canvas& canvas, const std::function<void(const Node&)>& visit) {
+// A subtree whose clip fails `keep` is skipped whole (nothing in it can be hit or seen there).
+void Walk(const Canvas& canvas, const std::function<void(const Node&)>& visit,
+          const std::function<bool(const UiRect&)>& keep = {}) {
     const glm::vec2 size = canvas.size();
     const UiRect whole{0.f, 0.f, size.x, size.y};
     std::function<void(const Node&)> rec = [&](const Node& n) {
@@ -57,7 +62,10 @@ void Walk(const Canvas& canvas, const std::function<void(const Node&)>& visit) {
                 next.alpha *= std::clamp(g->alpha, 0.f, 1.f);
                 next.blocks = next.blocks && g->blocksRaycasts;
             }
-            if (IsViewport(c)) next.clip = next.clip.Intersect(next.space.ToCanvas(next.space.rect));
+            if (IsViewport(c)) {
+                next.clip = next.clip.Intersect(next.space.ToCanvas(next.space.rect));
+                if (keep && !keep(next.clip)) continue;
+            }
             rec(next);
         }
     };
@@ -102,18 +110,21 @@ void Canvas::Raycast(const glm::vec2& screenPos, std::vector<UiRaycastResult>& r
     if (!isRootCanvas()) return;
     const glm::vec2 p = ScreenToCanvas(screenPos);
     float index = 0.f;
-    Walk(*this, [&](const Node& n) {
-        index += 1.f;
-        if (!n.blocks || !n.clip.Contains(p)) return;
-        const UiRect r = n.space.ToCanvas(n.space.rect);
-        if (!r.Contains(p)) return;
-        for (const Graphic* g : n.obj->GetComponents<Graphic>()) {
-            if (g->enabled() && g->raycastTarget) {
-                results.push_back({n.obj, static_cast<float>(sortingOrder) * kOrderStride + index});
-                return;
+    Walk(
+        *this,
+        [&](const Node& n) {
+            index += 1.f;
+            if (!n.blocks || !n.clip.Contains(p)) return;
+            const UiRect r = n.space.ToCanvas(n.space.rect);
+            if (!r.Contains(p)) return;
+            for (const Graphic* g : n.obj->GetComponents<Graphic>()) {
+                if (g->enabled() && g->raycastTarget) {
+                    results.push_back({n.obj, static_cast<float>(sortingOrder) * kOrderStride + index});
+                    return;
+                }
             }
-        }
-    });
+        },
+        [&p](const UiRect& clip) { return clip.Contains(p); });
 }
 
 void Canvas::ForceUpdateCanvases() {
@@ -133,20 +144,61 @@ void Canvas::DrawAll() {
     // ImGui works in window points, which differ from drawable pixels on high-density screens.
     const float pointsPerPixel =
         Screen::width > 0 ? io.DisplaySize.x / static_cast<float>(Screen::width) : 1.f;
+    // A turned element turns its children with it; turns are kept per object while the tree is walked.
+    std::unordered_map<const GameObject*, glm::mat3> turns;
     for (Canvas* canvas : RootCanvases()) {
         ctx.pointsPerUnit = canvas->scaleFactor() * pointsPerPixel;
+        turns.clear();
         Walk(*canvas, [&](const Node& n) {
-            if (n.alpha <= 0.f) return;
             const UiRect r = n.space.ToCanvas(n.space.rect);
+            glm::mat3 turn(1.f);
+            bool turned = false;
+            if (const Transform* parent = n.obj->transform()->parent()) {
+                auto it = turns.find(parent->gameObject());
+                if (it != turns.end()) {
+                    turn = it->second;
+                    turned = true;
+                }
+            }
+            if (const auto* rt = n.obj->GetComponent<RectTransform>()) {
+                const float z = n.obj->transform()->localEulerAngles().z;
+                if (std::fabs(z) > 1e-3f) {
+                    const ImVec2 p =
+                        ctx.ToScreen({r.x + r.width * rt->pivot.x, r.y + r.height * rt->pivot.y});
+                    turn = turn * TurnAbout({p.x, p.y}, z);
+                    turned = true;
+                }
+            }
+            if (turned) turns[n.obj] = turn;
+            if (n.alpha <= 0.f) return;
             const UiRect clip = n.clip;
             ctx.list->PushClipRect(ctx.ToScreen({clip.x, clip.y + clip.height}),
                                    ctx.ToScreen({clip.x + clip.width, clip.y}), true);
+            const int first = ctx.list->VtxBuffer.Size;
             for (const Graphic* g : n.obj->GetComponents<Graphic>()) {
                 if (g->enabled()) g->Draw(ctx, r, n.alpha);
+            }
+            if (turned) {
+                for (int i = first; i < ctx.list->VtxBuffer.Size; ++i) {
+                    ImVec2& v = ctx.list->VtxBuffer[i].pos;
+                    const glm::vec3 q = turn * glm::vec3(v.x, v.y, 1.f);
+                    v = {q.x, q.y};
+                }
             }
             ctx.list->PopClipRect();
         });
     }
+}
+
+glm::mat3 Canvas::TurnAbout(glm::vec2 pivot, float degrees) {
+    // Screen points run y down, so a turn counter-clockwise on the canvas is clockwise here.
+    const float a = glm::radians(-degrees);
+    const float c = std::cos(a), s = std::sin(a);
+    glm::mat3 m(1.f);
+    m[0] = {c, s, 0.f};
+    m[1] = {-s, c, 0.f};
+    m[2] = {pivot.x - c * pivot.x + s * pivot.y, pivot.y - s * pivot.x - c * pivot.y, 1.f};
+    return m;
 }
 
 }  // namespace engine::ui

@@ -46,8 +46,11 @@ class Canvas : public UiRaycaster {
     // do it before drawing; call it to read positions in the frame a tree changed.
     static void ForceUpdateCanvases();
     // Draws every root canvas into ImGui's background draw list (needs an ImGui frame). The engine runs
-    // it as its first Render hook when it has a window.
+    // it as its first Render hook when it has a window. An element whose Transform is turned about z
+    // draws turned about its pivot, and its children with it (hits ignore the turn).
     static void DrawAll();
+    // The screen-point map of a turn by `degrees` (counter-clockwise on the canvas) about `pivot`.
+    static glm::mat3 TurnAbout(glm::vec2 pivot, float degrees);
 };
 
 }  // namespace engine::ui

@@ -10,9 +10,10 @@
 // The anchors are fractions of the parent's rectangle; with both anchors equal the element has the size
 // `sizeDelta`, otherwise `sizeDelta` is added to the span between them (0 with anchors 0..1 fills the
 // parent). `anchoredPosition` moves the pivot from the point the anchors give. The Transform's local
-// scale (x, y) scales the element and its children about the pivot; rotation and position of the
-// Transform are not used by the UI. A child without a RectTransform is a plain container with its
-// parent's rectangle. A root Canvas's rectangle is the whole canvas, whatever its fields say.
+// scale (x, y) scales the element and its children about the pivot; its turn about z turns what they
+// draw about the pivot (Canvas::DrawAll); the Transform's position is not used by the UI. A child without a
+// RectTransform is a plain container with its parent's rectangle. A root Canvas's rectangle is the whole
+// canvas, whatever its fields say.
 #pragma once
 
 #include <glm/glm.hpp>

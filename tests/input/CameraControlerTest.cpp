@@ -117,7 +117,7 @@ TEST_F(CameraTest, ClampedFocusBringsAFarObjectOnlyToTheEdgeOfTheCentralCircle) 
     }
 }
 
-TEST_F(CameraTest, FloorRayIsCastOncePerFrameAndMaskUnlessALongerOneIsAsked) {
+TEST_F(CameraTest, FloorRayIsCachedPerFramePointAndMaskUnlessALongerOneIsAsked) {
     const int block = 1 << CameraControler::BlockLayer;
     const int both = CameraControler::FloorTestLayer;
     auto box = [](const char* name, glm::vec3 at) {
@@ -140,9 +140,12 @@ TEST_F(CameraTest, FloorRayIsCastOncePerFrameAndMaskUnlessALongerOneIsAsked) {
         return CameraControler::RayPickFloorPoint(at, distance, mask).gameObject;
     };
     EXPECT_EQ(pick(sa, 100.f, both), a);
-    EXPECT_EQ(pick(sb, 100.f, both), a) << "same frame and mask: the first cast answers";
-    EXPECT_EQ(pick(sb, 50.f, both), a) << "a shorter ray too";
-    EXPECT_EQ(pick(sb, 200.f, both), b) << "a longer ray casts again";
+    EXPECT_EQ(pick(sb, 100.f, both), b) << "another point in the same frame casts its own ray";
+    const int castFrame = CameraControler::_rayTime;
+    EXPECT_EQ(pick(sb, 50.f, both), b) << "a shorter ray through the same point is the cached one";
+    EXPECT_EQ(CameraControler::_rayDistanceUsed, 100.f) << "no new cast";
+    EXPECT_EQ(CameraControler::_rayTime, castFrame);
+    EXPECT_EQ(pick(sa, 200.f, both), a) << "back to the first point: cast again";
     EXPECT_EQ(pick(sa, 200.f, block), a) << "another mask casts again";
     Frames(1);
     EXPECT_EQ(pick(sb, 100.f, both), b) << "a new frame casts again";

@@ -49,7 +49,7 @@ class SceneTest : public EngineTest {
         CloudMapManager::LoadedMapData.reset();
         TitleScene::_firstEnterCheckLoginFlag = true;
         NetworkManager::LoggedIn = false;
-        ModalOverlay::Blocking = false;
+        ModalOverlay::Reset();
         StoryBookManager::State = StoryBookState::Closed;
         EditorCore::TestMode = false;
         SceneBuilders::RegisterAll(false);

@@ -528,7 +528,7 @@ TEST_F(StorageTest, UploadWithoutDescriptionSendsNothingAndAFullOneSendsMapAndTh
     SystemTool::SetCurrentSceneTitle("Loop");
     storage->currentSceneScreenshot = MapWithThumbnail("Loop").ScreenShot;
     SystemTool::UploadCurrentMap();
-    EXPECT_EQ(NetworkMessagePanel::Text, "MSG/level_title_or_info_is_empty");
+    EXPECT_EQ(NetworkMessagePanel::Text, engine::Localization::Get("MSG/level_title_or_info_is_empty"));
 
     SystemTool::SetCurrentSceneDesc("Round and round");
     LevelManager::Difficult = 4;

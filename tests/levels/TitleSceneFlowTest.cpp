@@ -116,8 +116,11 @@ TEST_F(TitleSceneFlowTest, BackKeyWithNothingOpenGoesBackInTheBookAndQuitsOnlyOn
         SCOPED_TRACE(static_cast<int>(c.platform) * 10 + c.bookOpen);
         PlatformManager::Inst->build.targetPlatform = c.platform;
         StoryBookManager::State = c.bookOpen ? StoryBookState::Chapter : StoryBookState::Closed;
+        log.Clear();
         Back();
-        EXPECT_EQ(StoryBookManager::State, StoryBookState::Closed);
+        // The book takes the key (its pages decide the step back); nothing else does.
+        EXPECT_EQ(log.Contains("[StoryBookManager] OnBackButton"), c.bookOpen);
+        StoryBookManager::State = StoryBookState::Closed;
         EXPECT_EQ(engine::Engine::Inst()->QuitRequested(), c.quits);
     }
 }

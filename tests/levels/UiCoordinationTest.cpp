@@ -2,6 +2,8 @@
 // upload, the clear dialog, the pop-up messages and the small view operations.
 #include <gtest/gtest.h>
 
+#include "engine/data/Localization.h"
+
 #include <stdexcept>
 
 #include "SceneFixture.h"
@@ -87,7 +89,8 @@ TEST_F(UiCoordinationTest, ButtonNamesReachTheirPanels) {
         {"handbook close", {}, DZView::Handbook, false},
         {"story level quit", DZView::Exit_Confirm_Panel, DZView::Story_Main_Panel, true},
         {"main menu resume", {}, DZView::Exit_Confirm_Panel, false},
-        {"Option", DZView::Setting_Panel, DZView::Editor_Main_Panel, false},
+        // The settings panel keeps the overlay though the menu behind it closed.
+        {"Option", DZView::Setting_Panel, DZView::Editor_Main_Panel, true},
         {"Close Setting Panel", DZView::Editor_Main_Panel, DZView::Setting_Panel, true},
         {"main menu close", {}, DZView::Editor_Main_Panel, false},
         {"EditMapInfoButton", DZView::MapInfoEdit_Panel, {}, true},
@@ -182,7 +185,7 @@ TEST_F(UiCoordinationTest, UploadFromTheFinishPanelAsksForALoginFirst) {
         EXPECT_EQ(NetworkMessagePanel::Text, "");
         EXPECT_FALSE(DZView::IsVisible(DZView::MapInfoEdit_Panel));
         Frames(20);
-        EXPECT_EQ(NetworkMessagePanel::Text, loggedIn ? "" : "MSG/please_log_in");
+        EXPECT_EQ(NetworkMessagePanel::Text, loggedIn ? "" : engine::Localization::Get("MSG/please_log_in"));
         EXPECT_EQ(DZView::IsVisible(DZView::MapInfoEdit_Panel), loggedIn);
         ASSERT_TRUE(RunUntil(GameGraph, "Editing"));
         DZView::Hide(DZView::MapInfoEdit_Panel);

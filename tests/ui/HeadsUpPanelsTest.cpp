@@ -2,6 +2,8 @@
 // builder and worked through the event system.
 #include <gtest/gtest.h>
 
+#include "engine/data/Localization.h"
+
 #include <cmath>
 #include <string>
 
@@ -196,7 +198,7 @@ TEST_F(HeadsUpTest, UploadEntryRefusesInOrder) {
         EditorCore::TestMode = c.testMode;
         NetworkMessagePanel::Text.clear();
         corner->OnUploadButtonClicked();
-        EXPECT_EQ(NetworkMessagePanel::Text, c.message);
+        EXPECT_EQ(NetworkMessagePanel::Text, engine::Localization::Get(c.message));
         EditorCore::TestMode = false;
         if (c.running) {
             Click("Edit Play Reset");

@@ -5,7 +5,12 @@
 
 #include "RunMapBuilder.h"
 #include "engine/data/Paths.h"
+#include "input/CameraControler.h"
+#include "input/MouseCameraController.h"
+#include "input/MouseUX.h"
 #include "levels/NCM.h"
+#include "ui/StoryBookManager.h"
+#include "ui/story/CreditManager.h"
 #include "world/views/Human.h"
 #include "world/views/PortalObject.h"
 
@@ -16,6 +21,11 @@ TEST(GraphAssets, EveryGraphValidatesAgainstTheRegisteredCommands) {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
+    CameraControler::RegisterCommands();
+    MouseCameraController::RegisterCommands();
+    MouseUX::RegisterCommands();
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Paths::AssetsDir() / "graphs")) {
         if (entry.path().extension() != ".json") continue;
