@@ -59,7 +59,12 @@ CameraControler* CameraControler::CreateRig(engine::Camera* camera, engine::Tran
     auto* orbit = engine::GameObject::Create("Camera Orbit", system->transform());
     auto* tilt = engine::GameObject::Create("Camera Tilt", orbit->transform());
     auto* distance = engine::GameObject::Create("Camera Distance", tilt->transform());
-    if (camera) camera->transform()->SetParent(distance->transform(), false);
+    if (camera) {
+        camera->transform()->SetParent(distance->transform(), false);
+        // A long lens: from the map-centre distance the whole field fills the view, and from the reset
+        // distance a small island is more than a patch.
+        camera->fieldOfView = FramingFieldOfView;
+    }
     auto* rig = system->AddComponent<CameraControler>();
     rig->cameraSystemObject = system->transform();
     rig->cameraOrbitObject = orbit->transform();

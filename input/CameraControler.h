@@ -31,6 +31,8 @@ class CameraControler : public engine::Component {
     static constexpr float ResetDistance = -50.f;
     static constexpr float ResetTilt = 30.f;
     static constexpr float MapCenterDistance = -80.f;
+    // The main camera's vertical field of view in degrees, set when the rig is made.
+    static constexpr float FramingFieldOfView = 17.f;
 
     engine::Transform* cameraOrbitObject = nullptr;
     engine::Transform* cameraTiltObject = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/RenderSettings.h"
 #include "levels/Global.h"
 #include "levels/SettingsAsset.h"
 
@@ -61,6 +62,19 @@ const EnvironmentPreset* Environment::GetPreset(EnvType type) {
     return nullptr;
 }
 
+void Environment::Start() {
+    if (!_presets.empty()) SetEnv(EnvType::Normal);
+}
+
+void Environment::_applySky(const glm::vec4& sky) {
+    // The sky colour fills the background, tints the shade and is the colour of the far haze.
+    engine::Camera::main()->backgroundColor = sky;
+    engine::RenderSettings::ambientLight = glm::mix(glm::vec3(0.42f), glm::vec3(sky), 0.3f);
+    engine::RenderSettings::fogColor = glm::vec3(sky);
+    engine::RenderSettings::fogStart = FogStart;
+    engine::RenderSettings::fogEnd = FogEnd;
+}
+
 void Environment::SetEnv(EnvType newType) {
     const EnvironmentPreset* preset = GetPreset(newType);
     if (!preset) return;
@@ -69,6 +83,7 @@ void Environment::SetEnv(EnvType newType) {
     if (engine::Camera::main()) {
         if (env.postProcessVolume) *env.postProcessVolume = preset->postProcess;
         SkyBoxMaterial = preset->skyBoxMaterial;
+        _applySky(Global::SharedMaterial(SkyBoxMaterial)->color);
     }
     for (std::size_t i = 0; i < env.landMaterials.size(); ++i) {
         // A preset with fewer textures than land materials is a content fault; the rest keep theirs.

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "levels/EnvType.h"
 #include "levels/EnvironmentPreset.h"
@@ -45,6 +47,8 @@ class Environment : public engine::Component {
 
     // Builds the preset table from the entries; later entries of a weather win, empty ones are skipped.
     void Awake() override;
+    // The first frame of the scene is in fair weather (when the presets are there).
+    void Start() override;
     void OnDestroy() override;
 
     // Nothing changes when there is no preset for the weather (the error is logged).
@@ -57,6 +61,13 @@ class Environment : public engine::Component {
     bool LoadPresets();
 
     static std::string_view EnvTypeName(EnvType type);
+
+    // Distance from the camera where the haze starts and where it hides everything.
+    static constexpr float FogStart = 90.f;
+    static constexpr float FogEnd = 240.f;
+
+  private:
+    static void _applySky(const glm::vec4& sky);
 };
 
 }  // namespace TamselPuzzle

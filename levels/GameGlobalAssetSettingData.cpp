@@ -102,6 +102,9 @@ GameGlobalAssetSettingData GameGlobalAssetSettingData::Read(engine::Json::Reader
     ReadMaterial(r, "matLocked", d.matLocked, d.materials);
     ReadMaterial(r, "matTrigger", d.matTrigger, d.materials);
     ReadMaterial(r, "matSelected", d.matSelected, d.materials);
+    // The other materials the models name (trains, buildings, toys, the sky of each weather).
+    std::vector<std::string> others;
+    ReadMaterialList(r, "materials", others, d.materials);
     auto entries = r.Objects("toolIcons");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto& e = entries[i];

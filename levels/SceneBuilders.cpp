@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/LayerMask.h"
+#include "engine/scene3d/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "input/BaseInputMouseModle.h"
@@ -204,7 +205,16 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AddGraph(automatonObject, AutomatonSystem::RunGraphPath());
     automatonObject->AddComponent<AutomatonSystem>();
     automatonObject->AddComponent<GoalManager>();
-    systems->AddComponent<Environment>()->LoadPresets();
+    auto* environment = systems->AddComponent<Environment>();
+    environment->LoadPresets();
+    if (Global::Inst)
+        for (const std::string& name : Global::Inst->assets.matBlockEarth)
+            environment->landMaterials.push_back(Global::Inst->GetMaterial(name));
+    // The sun: from behind the viewer's left shoulder, high enough that shadows stay short.
+    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->transform()->SetLocalEulerAngles({55.f, 35.f, 0.f});
+    sun->color = {1.f, 0.96f, 0.88f, 1.f};
+    sun->intensity = 0.85f;
 
     auto* ui = engine::GameObject::Create("Canvas");
     ui->AddComponent<engine::ui::Canvas>();

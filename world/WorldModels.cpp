@@ -1,6 +1,10 @@
 // Scene-side models of blocks and trains, built in code.
 #include "world/WorldModels.h"
 
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/HexPrismCollider.h"
@@ -68,8 +72,57 @@ engine::GameObject* buildCar(const char* id, bool head) {
     // Inactive until the pool hands it out, so the model takes its own materials once the parts exist.
     root->SetActive(false);
     auto* model = root->AddComponent<TrainModelObject>();
-    model->modelList.push_back(meshPart(root, "body", head ? "train_head" : "train_cabin", "matTrain")
-                                   ->GetComponent<engine::MeshRenderer>());
+    // Parts: chassis and wheels on every car; the engine a boiler, chimney and cab, a car a flatbed
+    // whose top carries the toy block (ToyPart::LoadOffsetYOnTrain above the car).
+    struct CarPart {
+        const char* mesh;
+        ModelMeshes::Params size;
+        const char* material;
+        glm::vec3 at;
+        glm::vec3 euler{0.f};
+    };
+    std::vector<CarPart> parts = {
+        {"Box", {{"width", 0.3f}, {"height", 0.06f}, {"depth", 0.6f}}, "matTrainDark", {0.f, 0.09f, 0.f}},
+    };
+    for (float x : {-0.16f, 0.16f})
+        for (float z : {-0.18f, 0.18f})
+            parts.push_back({"Cylinder",
+                             {{"radius", 0.065f}, {"height", 0.04f}, {"segments", 10.f}},
+                             "matTrainDark",
+                             {x + (x < 0.f ? -0.02f : 0.02f), 0.065f, z},
+                             {0.f, 0.f, 90.f}});
+    if (head) {
+        parts.push_back({"Cylinder",
+                         {{"radius", 0.11f}, {"height", 0.34f}, {"segments", 12.f}},
+                         "matTrainHead",
+                         {0.f, 0.23f, 0.29f},
+                         {90.f, 0.f, 0.f}});
+        parts.push_back({"Cylinder",
+                         {{"radius", 0.04f}, {"height", 0.14f}, {"segments", 8.f}},
+                         "matTrainDark",
+                         {0.f, 0.3f, 0.2f}});
+        parts.push_back({"Box",
+                         {{"width", 0.3f}, {"height", 0.26f}, {"depth", 0.22f}},
+                         "matTrainHead",
+                         {0.f, 0.25f, -0.17f}});
+        parts.push_back({"Box",
+                         {{"width", 0.36f}, {"height", 0.04f}, {"depth", 0.28f}},
+                         "matTrainTrim",
+                         {0.f, 0.4f, -0.17f}});
+    } else {
+        parts.push_back(
+            {"Box", {{"width", 0.32f}, {"height", 0.09f}, {"depth", 0.56f}}, "matTrain", {0.f, 0.165f, 0.f}});
+        parts.push_back({"Box",
+                         {{"width", 0.34f}, {"height", 0.02f}, {"depth", 0.58f}},
+                         "matTrainTrim",
+                         {0.f, 0.22f, 0.f}});
+    }
+    for (const CarPart& p : parts) {
+        engine::GameObject* go = child(root, "body");
+        go->transform()->SetLocalPosition(p.at);
+        go->transform()->SetLocalEulerAngles(p.euler);
+        model->modelList.push_back(ModelMeshes::AddRenderer(go, p.mesh, p.material, p.size));
+    }
     // Couplings: the front point meets the car ahead's rear point. Cars at neighbouring centres (0.866
     // apart) leave a gap of 0.186, short enough for the rope to show.
     const float coupling = 0.34f;

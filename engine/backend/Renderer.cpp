@@ -4,6 +4,8 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
@@ -14,25 +16,36 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/RenderSettings.h"
 
 namespace engine {
 namespace {
+// Per vertex: position and normal; per instance: the model matrix (locations 2-5), colour, emission.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aEmission;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
+uniform mat4 uLightViewProj;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec3 vObjPos;
 out vec3 vObjNormal;
+out vec4 vColor;
+out vec3 vEmission;
+out vec4 vShadowPos;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vObjPos = aPos;
     vObjNormal = aNormal;
+    vColor = aColor;
+    vEmission = aEmission.rgb;
+    vShadowPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
 )";
@@ -43,8 +56,10 @@ in vec3 vWorldPos;
 in vec3 vNormal;
 in vec3 vObjPos;
 in vec3 vObjNormal;
+in vec4 vColor;
+in vec3 vEmission;
+in vec4 vShadowPos;
 out vec4 fragColor;
-uniform vec4 uColor;
 uniform vec3 uAmbient;
 uniform int uLightCount;
 uniform vec4 uLightPos[kMaxLights];    // w 0: xyz points towards the light; w 1: xyz is its position
@@ -53,6 +68,20 @@ uniform vec4 uLightSpot[kMaxLights];   // xyz: the cone's axis, w: cosine of hal
 uniform float uLightRange[kMaxLights];
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowLight;  // the light whose depth map is bound; -1: none
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, end
+float Lit() {
+    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // The depth map filters linearly, so one look-up softens the edge over a texel.
+    float s = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+    return 1.0 - uShadowStrength * (1.0 - s);
+}
 void main() {
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
@@ -68,24 +97,45 @@ void main() {
             float c = uLightSpot[i].w;
             if (c > -1.5) att *= smoothstep(c, mix(c, 1.0, 0.2), dot(-l, uLightSpot[i].xyz));
         }
-        light += uLightColor[i] * max(dot(n, l), 0.0) * att;
+        float diffuse = max(dot(n, l), 0.0);
+        if (i == uShadowLight && diffuse > 0.0) diffuse *= Lit();
+        light += uLightColor[i] * diffuse * att;
     }
-    vec4 base = uColor;
+    vec4 base = vColor;
     if (uHasTexture) {
         vec3 a = abs(vObjNormal);
-        vec2 uv = (a.x >= a.y && a.x >= a.z) ? vObjPos.zy : (a.y >= a.z ? vObjPos.xz : vObjPos.xy);
-        base *= texture(uTexture, uv);
+        bool cap = a.y > a.x && a.y >= a.z;
+        vec2 uv = cap ? vObjPos.xz : (a.x >= a.z ? vObjPos.zy : vObjPos.xy);
+        // Caps take the image's top half, sides its bottom half; the gradients skip the wrap's seam.
+        vec2 tile = vec2(fract(uv.x), 0.02 + 0.46 * fract(uv.y) + (cap ? 0.5 : 0.0));
+        base *= textureGrad(uTexture, tile, dFdx(uv) * vec2(1.0, 0.46), dFdy(uv) * vec2(1.0, 0.46));
     }
-    fragColor = vec4(base.rgb * light, base.a);
+    vec3 color = base.rgb * light + vEmission;
+    if (uFog.y > uFog.x) {
+        float f = clamp((length(vWorldPos - uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+        color = mix(color, uFogColor, f);
+    }
+    fragColor = vec4(color, base.a);
 }
+)";
+
+const char* kShadowVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() {
+    gl_Position = uLightViewProj * aModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* kShadowFragmentShader = R"(#version 330 core
+void main() {}
 )";
 
 // Uniform locations by index into Renderer::uniforms_.
 enum U {
-    Model,
     ViewProj,
-    NormalMatrix,
-    Color,
+    LightViewProj,
     Ambient,
     LightCount,
     LightPos,
@@ -94,26 +144,55 @@ enum U {
     LightRange,
     HasTexture,
     Texture,
+    ShadowMap,
+    ShadowLight,
+    ShadowStrength,
+    ShadowTexel,
+    CameraPos,
+    FogColor,
+    Fog,
     UniformCount
 };
-const char* kUniforms[UniformCount] = {"uModel",     "uViewProj",   "uNormalMatrix", "uColor",
-                                       "uAmbient",   "uLightCount", "uLightPos",     "uLightColor",
-                                       "uLightSpot", "uLightRange", "uHasTexture",   "uTexture"};
+const char* kUniforms[UniformCount] = {
+    "uViewProj",       "uLightViewProj", "uAmbient",    "uLightCount", "uLightPos",  "uLightColor",
+    "uLightSpot",      "uLightRange",    "uHasTexture", "uTexture",    "uShadowMap", "uShadowLight",
+    "uShadowStrength", "uShadowTexel",   "uCameraPos",  "uFogColor",   "uFog"};
 
+const std::string kPaintColor = "_PaintColor";
+const std::string kEmissionColor = "_EmissionColor";
+
+// The six planes of the view volume, pointing inwards and normalised (xyz normal, w offset).
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    std::array<glm::vec4, 6> planes = {row3 + row0, row3 - row0, row3 + row1,
+                                       row3 - row1, row3 + row2, row3 - row2};
+    for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-6f);
+    return planes;
+}
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
     static_assert(UniformCount == std::tuple_size_v<decltype(Renderer::uniforms_)>);
     std::string log;
-    const GLuint program = GlProgram::Build(kVertexShader, kFragmentShader, log);
-    if (!program) {
+    GLuint program = GlProgram::Build(kVertexShader, kFragmentShader, log);
+    GLuint shadow = program ? GlProgram::Build(kShadowVertexShader, kShadowFragmentShader, log) : 0;
+    if (!program || !shadow) {
+        if (program) glDeleteProgram(program);
         Log::Error("[Renderer] the scene shader does not build: " + log);
         return nullptr;
     }
+    // Each window starts from the plain look; the game's weather sets its own.
+    RenderSettings::Reset();
     std::unique_ptr<Renderer> r(new Renderer());
     r->program_ = program;
+    r->shadowProgram_ = shadow;
     for (int i = 0; i < UniformCount; ++i)
         r->uniforms_[static_cast<std::size_t>(i)] = glGetUniformLocation(program, kUniforms[i]);
+    r->shadowViewProj_ = glGetUniformLocation(shadow, "uLightViewProj");
+    glGenBuffers(1, &r->instanceVbo_);
     return r;
 }
 
@@ -121,6 +200,10 @@ Renderer::~Renderer() {
     for (auto& entry : meshes_) _free(entry.second);
     for (auto& entry : textures_)
         if (entry.second) glDeleteTextures(1, &entry.second);
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    if (shadowProgram_) glDeleteProgram(shadowProgram_);
     if (program_) glDeleteProgram(program_);
 }
 
@@ -145,6 +228,9 @@ const Renderer::GpuMesh* Renderer::_mesh(const std::shared_ptr<const Mesh>& mesh
     m.owner = mesh;
     m.vertexCount = mesh->positions.size();
     m.indexCount = static_cast<int>(mesh->indices.size());
+    const glm::vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+    m.centre = 0.5f * (lo + hi);
+    m.radius = 0.5f * glm::length(hi - lo);
     std::vector<float> vertices;
     vertices.reserve(m.vertexCount * 6);
     for (std::size_t i = 0; i < m.vertexCount; ++i) {
@@ -168,6 +254,11 @@ const Renderer::GpuMesh* Renderer::_mesh(const std::shared_ptr<const Mesh>& mesh
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<const void*>(3 * sizeof(float)));
+    // The instance attributes step once per instance; their pointers are set at each draw.
+    for (GLuint a = 2; a <= 10; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     glBindVertexArray(0);
     return &m;
 }
@@ -183,11 +274,17 @@ void Renderer::_dropUnusedMeshes() {
     }
 }
 
+std::string Renderer::TextureAsset(const std::string& name) {
+    if (Assets::Exists(name) || name.find('/') != std::string::npos) return name;
+    const std::string generated = "textures/" + name + ".png";
+    return Assets::Exists(generated) ? generated : name;
+}
+
 unsigned Renderer::_texture(const std::string& asset) {
     auto it = textures_.find(asset);
     if (it != textures_.end()) return it->second;
     GLuint tex = 0;
-    auto bytes = Assets::LoadBytes(asset);
+    auto bytes = Assets::LoadBytes(TextureAsset(asset));
     auto image = bytes ? Image::Decode(*bytes) : std::nullopt;
     if (!image) {
         Log::Warning("[Renderer] texture " + asset + ": " +
@@ -197,6 +294,166 @@ unsigned Renderer::_texture(const std::string& asset) {
     }
     textures_[asset] = tex;
     return tex;
+}
+
+void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask) {
+    static const Material kDefault("Default");
+    items_.clear();
+    stats_ = FrameStats{};
+    const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
+    for (MeshRenderer* mr : MeshRenderer::All()) {
+        if (!mr->mesh || mr->mesh->indices.empty()) continue;
+        const int layer = mr->gameObject()->layer();
+        if (layer >= 0 && layer < 32 && !(cullingMask & (1 << layer))) continue;
+        const GpuMesh* gpu = _mesh(mr->mesh);
+        const glm::mat4& model = mr->transform()->localToWorldMatrix();
+        const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu->centre, 1.f));
+        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                      glm::length(glm::vec3(model[2]))});
+        const float radius = gpu->radius * scale;
+        bool inside = true;
+        for (const glm::vec4& p : planes) {
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
+                inside = false;
+                break;
+            }
+        }
+        if (!inside) {
+            ++stats_.culled;
+            continue;
+        }
+        const Material& mat = mr->sharedMaterial() ? *mr->sharedMaterial() : kDefault;
+        glm::vec4 color = mat.color;
+        if (auto paint = mat.FindColor(kPaintColor)) color = glm::vec4(glm::vec3(*paint), color.w);
+        const glm::vec4 emission = mat.FindColor(kEmissionColor).value_or(glm::vec4(0.f));
+        const unsigned tex = mat.mainTexture.empty() ? 0 : _texture(mat.mainTexture);
+        const float depth = -(view * glm::vec4(centre, 1.f)).z;
+        items_.push_back(
+            Item{gpu, tex, glm::determinant(glm::mat3(model)) < 0.f, depth,
+                 Instance{model, color, emission, glm::transpose(glm::inverse(glm::mat3(model)))}});
+    }
+    auto transparentStart = std::partition(items_.begin(), items_.end(),
+                                           [](const Item& i) { return i.instance.color.w >= 0.999f; });
+    std::sort(items_.begin(), transparentStart, [](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.mirrored < b.mirrored;
+    });
+    // Farthest first, so nearer glass blends over what lies behind it.
+    std::sort(transparentStart, items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    opaqueCount_ = static_cast<std::size_t>(transparentStart - items_.begin());
+    stats_.drawn = static_cast<int>(items_.size());
+    for (const Item& i : items_) stats_.triangles += i.mesh->indexCount / 3;
+    stats_.transparent = static_cast<int>(items_.size() - opaqueCount_);
+}
+
+void Renderer::_upload() {
+    instances_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) instances_[i] = items_[i].instance;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    if (instances_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(instances_.size() * 2, 256);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
+int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding) {
+    int calls = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (std::size_t i = begin; i < end;) {
+        const Item& first = items_[i];
+        std::size_t j = i + 1;
+        while (j < end && items_[j].mesh == first.mesh && items_[j].texture == first.texture &&
+               items_[j].mirrored == first.mirrored)
+            ++j;
+        glBindVertexArray(first.mesh->vao);
+        const std::size_t base = i * sizeof(Instance);
+        constexpr GLsizei stride = sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, model) + c * 16));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + offsetof(Instance, normal) + c * 12));
+        if (textured) {
+            glUniform1i(uniforms_[U::HasTexture], first.texture ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, first.texture);
+        }
+        // The camera's z flip makes outward faces clockwise; a mirroring scale flips them back.
+        glFrontFace(first.mirrored != flipWinding ? GL_CCW : GL_CW);
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
+        ++calls;
+        i = j;
+    }
+    return calls;
+}
+
+bool Renderer::_shadowPass(glm::mat4& lightViewProj) {
+    const int size = RenderSettings::shadowMapSize;
+    const Light* sun = nullptr;
+    for (const Light* l : Light::All())
+        if (l->type == LightType::Directional) {
+            sun = l;
+            break;
+        }
+    if (!sun || size <= 0 || opaqueCount_ == 0) return false;
+    if (size != shadowSize_) {
+        if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        shadowSize_ = size;
+    }
+    // The light's box holds every opaque thing drawn this frame.
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (std::size_t i = 0; i < opaqueCount_; ++i) {
+        const Item& it = items_[i];
+        const glm::vec3 c(it.instance.model[3]);
+        const float r = it.mesh->radius * glm::length(glm::vec3(it.instance.model[0]));
+        lo = glm::min(lo, c - glm::vec3(r));
+        hi = glm::max(hi, c + glm::vec3(r));
+    }
+    const glm::vec3 centre = 0.5f * (lo + hi);
+    const float radius = std::max(0.5f * glm::length(hi - lo), 0.5f);
+    const glm::vec3 dir = glm::normalize(sun->transform()->forward());
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
+    const glm::mat4 lightView = glm::lookAt(centre - dir * radius * 2.f, centre, up);
+    lightViewProj = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * lightView;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.f, 4.f);
+    glUseProgram(shadowProgram_);
+    glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    _drawRuns(0, opaqueCount_, false, false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void Renderer::Render(glm::ivec2 size) {
@@ -214,6 +471,14 @@ void Renderer::Render(glm::ivec2 size) {
     const GLint rx = static_cast<GLint>(r.x), ry = static_cast<GLint>(r.y);
     const GLsizei rw = static_cast<GLsizei>(r.z), rh = static_cast<GLsizei>(r.w);
     if (rw <= 0 || rh <= 0) return;
+
+    const glm::mat4 view = cam->worldToCameraMatrix();
+    const glm::mat4 viewProj = cam->projectionMatrix() * view;
+    _collect(viewProj, view, cam->cullingMask);
+    _upload();
+    glm::mat4 lightViewProj(1.f);
+    const bool shadows = _shadowPass(lightViewProj);
+
     glViewport(rx, ry, rw, rh);
     glEnable(GL_SCISSOR_TEST);
     glScissor(rx, ry, rw, rh);
@@ -228,14 +493,18 @@ void Renderer::Render(glm::ivec2 size) {
     glCullFace(GL_BACK);
     glUseProgram(program_);
 
-    const glm::mat4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
     glUniformMatrix4fv(uniforms_[U::ViewProj], 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(uniforms_[U::Ambient], 1, glm::value_ptr(ambientLight));
+    glUniformMatrix4fv(uniforms_[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(uniforms_[U::Ambient], 1, glm::value_ptr(RenderSettings::ambientLight));
+    const glm::vec3 cameraPos(glm::inverse(view)[3]);
+    glUniform3fv(uniforms_[U::CameraPos], 1, glm::value_ptr(cameraPos));
+    glUniform3fv(uniforms_[U::FogColor], 1, glm::value_ptr(RenderSettings::fogColor));
+    glUniform2f(uniforms_[U::Fog], RenderSettings::fogStart, RenderSettings::fogEnd);
 
     glm::vec4 lightPos[kMaxLights], lightSpot[kMaxLights];
     glm::vec3 lightColor[kMaxLights];
     float lightRange[kMaxLights];
-    int lights = 0;
+    int lights = 0, shadowLight = -1;
     for (const Light* l : Light::All()) {
         if (lights == kMaxLights) break;
         const Transform* t = l->transform();
@@ -245,6 +514,7 @@ void Renderer::Render(glm::ivec2 size) {
         lightSpot[lights] = glm::vec4(forward, -2.f);
         if (l->type == LightType::Directional) {
             lightPos[lights] = glm::vec4(-forward, 0.f);
+            if (shadows && shadowLight < 0) shadowLight = lights;
         } else {
             lightPos[lights] = glm::vec4(t->position(), 1.f);
             if (l->type == LightType::Spot)
@@ -259,28 +529,23 @@ void Renderer::Render(glm::ivec2 size) {
         glUniform4fv(uniforms_[U::LightSpot], lights, glm::value_ptr(lightSpot[0]));
         glUniform1fv(uniforms_[U::LightRange], lights, lightRange);
     }
+    glUniform1i(uniforms_[U::ShadowLight], shadowLight);
+    glUniform1f(uniforms_[U::ShadowStrength], RenderSettings::shadowStrength);
+    glUniform1f(uniforms_[U::ShadowTexel], shadowSize_ > 0 ? 1.f / static_cast<float>(shadowSize_) : 0.f);
     glUniform1i(uniforms_[U::Texture], 0);
+    glUniform1i(uniforms_[U::ShadowMap], 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    static const Material kDefault("Default");
-    for (MeshRenderer* mr : MeshRenderer::All()) {
-        if (!mr->mesh || mr->mesh->indices.empty()) continue;
-        const int layer = mr->gameObject()->layer();
-        if (layer >= 0 && layer < 32 && !(cam->cullingMask & (1 << layer))) continue;
-        const GpuMesh* gpu = _mesh(mr->mesh);
-        const Material& mat = mr->sharedMaterial() ? *mr->sharedMaterial() : kDefault;
-        const glm::mat4& model = mr->transform()->localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        // The camera's z flip makes outward faces clockwise; a mirroring scale flips them back.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0.f ? GL_CCW : GL_CW);
-        glUniformMatrix4fv(uniforms_[U::Model], 1, GL_FALSE, glm::value_ptr(model));
-        glUniformMatrix3fv(uniforms_[U::NormalMatrix], 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        glUniform4fv(uniforms_[U::Color], 1, glm::value_ptr(mat.color));
-        const GLuint tex = mat.mainTexture.empty() ? 0 : _texture(mat.mainTexture);
-        glUniform1i(uniforms_[U::HasTexture], tex ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, tex);
-        glBindVertexArray(gpu->vao);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);
+    if (opaqueCount_ < items_.size()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        stats_.drawCalls += _drawRuns(opaqueCount_, items_.size(), true, false);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
     }
     glBindVertexArray(0);
     glUseProgram(0);

@@ -1,21 +1,28 @@
-// Draws the scene with OpenGL 3.3: every MeshRenderer the main camera's culling mask takes, lit by the
-// enabled lights (diffuse plus ambient), in the material's colour times its texture when it has one.
-// Each mesh is uploaded once and kept while a renderer still holds it.
+// Draws the scene with OpenGL 3.3: every MeshRenderer the main camera's culling mask takes and its view
+// holds, lit by the enabled lights (diffuse plus ambient, RenderSettings), the first directional light
+// casting shadows through a depth map, with distance fog. The colour is the material's colour (its
+// "_PaintColor" when set) times its texture, plus its "_EmissionColor".
 //
 //   auto renderer = Renderer::Create();     // needs the window's current context
 //   renderer->Render(window->size());      // once a frame, before the UI
 //   Image shot = renderer->ReadPixels(0, 0, 640, 360);
 //
+// Opaque renderers of one mesh, texture and facing are drawn as one instanced draw; transparent ones
+// (colour alpha below 1) after them, farthest first, with blending and without writing depth.
 // Meshes carry no texture coordinates: a texture is projected along the axis the surface faces most,
-// one texture repeat per world unit of the mesh. Without a camera the frame is cleared to black.
+// one texture repeat per world unit of the mesh; faces along the mesh's y axis take the image's top
+// half, the others its bottom half (so one image gives a block its top and its sides). Each mesh is
+// uploaded once and kept while a renderer still holds it. Without a camera the frame is cleared to black.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/io/Image.h"
 
@@ -44,9 +51,21 @@ class Renderer {
     // replacing what the name held; an empty image forgets the name.
     void SetTexture(const std::string& name, const Image& image);
 
+    // The asset a texture name stands for: the name itself when such an asset exists, else
+    // "textures/<name>.png" (where the game's generated textures live).
+    static std::string TextureAsset(const std::string& name);
+
     int cachedMeshCount() const { return static_cast<int>(meshes_.size()); }
 
-    glm::vec3 ambientLight{0.3f};
+    // Figures of the last frame: renderers drawn after culling, and draw calls of the main pass.
+    struct FrameStats {
+        int drawn = 0;
+        int culled = 0;
+        int drawCalls = 0;
+        int transparent = 0;
+        long long triangles = 0;  // of the main pass
+    };
+    const FrameStats& lastFrame() const { return stats_; }
 
   private:
     struct GpuMesh {
@@ -54,6 +73,22 @@ class Renderer {
         unsigned vao = 0, vbo = 0, ebo = 0;
         int indexCount = 0;
         std::size_t vertexCount = 0;
+        glm::vec3 centre{0.f};  // bounding sphere in the mesh's frame
+        float radius = 0.f;
+    };
+    // One renderer's share of a frame: what the instance buffer gets, and how it sorts.
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 color;
+        glm::vec4 emission;
+        glm::mat3 normal;  // the model matrix's inverse transpose, worked out once per renderer
+    };
+    struct Item {
+        const GpuMesh* mesh;
+        unsigned texture;
+        bool mirrored;
+        float depth;  // along the view, for the transparent order
+        Instance instance;
     };
     Renderer() = default;
     const GpuMesh* _mesh(const std::shared_ptr<const Mesh>& mesh);
@@ -61,11 +96,27 @@ class Renderer {
     static unsigned _upload(const Image& image);
     void _dropUnusedMeshes();
     static void _free(GpuMesh& m);
+    void _collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask);
+    void _upload();
+    // Draws items [begin, end) of the uploaded list, one instanced call per run of equal mesh, texture and
+    // facing; textures are bound only when `textured`.
+    int _drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding);
+    bool _shadowPass(glm::mat4& lightViewProj);
 
-    unsigned program_ = 0;
-    std::array<int, 12> uniforms_{};  // locations, in the order the source names them
+    unsigned program_ = 0, shadowProgram_ = 0;
+    std::array<int, 17> uniforms_{};  // locations, in the order the source names them
+    int shadowViewProj_ = -1;
+    unsigned instanceVbo_ = 0;
+    std::size_t instanceCapacity_ = 0;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::map<std::string, unsigned> textures_;  // 0: the asset did not load
+    // Kept between frames so a frame allocates nothing once they have grown.
+    std::vector<Item> items_;
+    std::vector<Instance> instances_;
+    std::size_t opaqueCount_ = 0;
+    FrameStats stats_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ TEST_F(GlobalTest, MaterialsComeFromTheAssetAndAreSharedByName) {
     EXPECT_EQ(global->GetMaterial("matTrack"), early);
     EXPECT_EQ(early->name, "matTrack");
     EXPECT_EQ(early->mainTexture, "tex_wood");
-    EXPECT_NEAR(early->color.x, 0x8B / 255.f, 1e-5f);
+    EXPECT_NEAR(early->color.x, 0xC9 / 255.f, 1e-5f);
     for (const std::string& name : global->assets.matBlockEarth)
         EXPECT_FALSE(global->GetMaterial(name)->mainTexture.empty()) << name;
 

@@ -2,6 +2,8 @@
 #include "world/objects/ModelMeshes.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -30,13 +32,59 @@ Mesh::Generator Shape(std::string builtin, Params defaults) {
     };
 }
 
-// A plank from the edge towards startPort to the edge towards endPort, in the track model's frame (grid
-// plane x-y, up is -z), bending through the cell's centre.
+// Faces of convex parts, turned to face away from the part's centre whatever order the corners come in.
+void OutwardTriangle(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.f - centre) < 0.f) std::swap(b, c);
+    m.AddTriangle(a, b, c);
+}
+void OutwardQuad(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    if (glm::dot(glm::cross(b - a, c - a), (a + b + c + d) * 0.25f - centre) < 0.f) {
+        std::swap(b, d);
+    }
+    m.AddQuad(a, b, c, d);
+}
+
+// A box from its eight corners: c[0..3] one end (in order around), c[4..7] the other end. Faces no one
+// sees are left out (bit 0: the first end, bit 1: the second, bit 2 + i: the side from corner i).
+void AddBox(Mesh& m, const std::array<glm::vec3, 8>& c, unsigned skip = 0) {
+    glm::vec3 centre(0.f);
+    for (const glm::vec3& p : c) centre += p * 0.125f;
+    if (!(skip & 1u)) OutwardQuad(m, centre, c[0], c[1], c[2], c[3]);
+    if (!(skip & 2u)) OutwardQuad(m, centre, c[4], c[5], c[6], c[7]);
+    for (int i = 0; i < 4; ++i)
+        if (!(skip & (4u << i))) OutwardQuad(m, centre, c[i], c[(i + 1) % 4], c[4 + (i + 1) % 4], c[4 + i]);
+}
+
+// A hex column with a bevelled top edge, corners towards ±z, from y 0 up to height.
+void BuildBevelHex(Mesh& m) {
+    const float r = m.Param("outerRadius", 0.5f), h = m.Param("height", 0.4f);
+    const float bevel = std::min(m.Param("bevel", 0.04f), h * 0.5f);
+    const glm::vec3 centre(0.f, h * 0.5f, 0.f);
+    auto corner = [](int i, float radius, float y) {
+        const float a = glm::radians(90.f + 60.f * static_cast<float>(i));
+        return glm::vec3(radius * std::cos(a), y, radius * std::sin(a));
+    };
+    for (int i = 0; i < 6; ++i) {
+        const int j = (i + 1) % 6;
+        OutwardQuad(m, centre, corner(i, r, 0.f), corner(j, r, 0.f), corner(j, r, h - bevel),
+                    corner(i, r, h - bevel));
+        OutwardQuad(m, centre, corner(i, r, h - bevel), corner(j, r, h - bevel), corner(j, r - bevel, h),
+                    corner(i, r - bevel, h));
+    }
+    for (int i = 1; i < 5; ++i) {
+        OutwardTriangle(m, centre, corner(0, r - bevel, h), corner(i, r - bevel, h),
+                        corner(i + 1, r - bevel, h));
+        OutwardTriangle(m, centre, corner(0, r, 0.f), corner(i, r, 0.f), corner(i + 1, r, 0.f));
+    }
+}
+
+// A track piece from the edge towards startPort to the edge towards endPort, in the track model's frame
+// (grid plane x-y, up is -z), bending through the cell's centre: sleepers across the path, or with
+// "rails" set the two rails along it.
 void BuildTrack(Mesh& m) {
     constexpr float LevelHeight = 0.4f;
     constexpr int Segments = 8;
-    const float halfWidth = m.Param("width", 0.2f) * 0.5f;
-    const float thickness = m.Param("thickness", 0.04f);
+    constexpr int Sleepers = 5;
     glm::vec3 start = ObjectModels::PortEdge(static_cast<int>(m.Param("startPort", 4.f)));
     glm::vec3 end = ObjectModels::PortEdge(static_cast<int>(m.Param("endPort", 1.f)));
     start.z = -LevelHeight * m.Param("startLevel", 0.f);
@@ -46,18 +94,51 @@ void BuildTrack(Mesh& m) {
     const glm::vec3 control = 2.f * centre - 0.5f * (start + end);
     auto point = [&](float t) { return (1 - t) * (1 - t) * start + 2 * (1 - t) * t * control + t * t * end; };
     const glm::vec3 up(0.f, 0.f, -1.f);
-    std::vector<glm::vec3> left, right;
-    for (int i = 0; i <= Segments; ++i) {
-        const float t = static_cast<float>(i) / Segments;
-        glm::vec3 tangent = point(std::min(1.f, t + 0.01f)) - point(std::max(0.f, t - 0.01f));
-        glm::vec3 side = glm::normalize(glm::cross(tangent, up)) * halfWidth;
-        left.push_back(point(t) - side);
-        right.push_back(point(t) + side);
+    auto frame = [&](float t, glm::vec3& along, glm::vec3& side) {
+        along = glm::normalize(point(std::min(1.f, t + 0.01f)) - point(std::max(0.f, t - 0.01f)));
+        side = glm::normalize(glm::cross(along, up));
+    };
+    constexpr float Lift = 0.008f;  // clear of the block's top
+    constexpr float SleeperThickness = 0.035f, RailHeight = 0.035f;
+    if (m.Param("rails", 0.f) == 0.f) {
+        const float halfLength = m.Param("width", 0.34f) * 0.5f, halfDepth = 0.035f;
+        for (int k = 0; k < Sleepers; ++k) {
+            const float t = (static_cast<float>(k) + 0.5f) / Sleepers;
+            glm::vec3 along, side;
+            frame(t, along, side);
+            const glm::vec3 p = point(t) + up * Lift;
+            std::array<glm::vec3, 8> c;
+            const glm::vec3 corners[4] = {
+                -side * halfLength - along * halfDepth, side * halfLength - along * halfDepth,
+                side * halfLength + along * halfDepth, -side * halfLength + along * halfDepth};
+            for (int i = 0; i < 4; ++i) {
+                c[static_cast<std::size_t>(i)] = p + corners[i];
+                c[static_cast<std::size_t>(4 + i)] = p + corners[i] + up * SleeperThickness;
+            }
+            AddBox(m, c, 1u);  // the underside lies on the block
+        }
+        return;
     }
-    const glm::vec3 down = -up * thickness;
-    for (int i = 0; i < Segments; ++i) {
-        m.AddQuad(left[i], right[i], right[i + 1], left[i + 1]);
-        m.AddQuad(left[i + 1] + down, right[i + 1] + down, right[i] + down, left[i] + down);
+    const float gauge = 0.09f, halfWidth = 0.016f;
+    for (float offset : {-gauge, gauge}) {
+        for (int i = 0; i < Segments; ++i) {
+            const float t0 = static_cast<float>(i) / Segments, t1 = static_cast<float>(i + 1) / Segments;
+            glm::vec3 a0, s0, a1, s1;
+            frame(t0, a0, s0);
+            frame(t1, a1, s1);
+            const glm::vec3 base = up * (Lift + SleeperThickness);
+            const glm::vec3 p0 = point(t0) + s0 * offset + base, p1 = point(t1) + s1 * offset + base;
+            std::array<glm::vec3, 8> c = {p0 - s0 * halfWidth,
+                                          p0 + s0 * halfWidth,
+                                          p0 + s0 * halfWidth + up * RailHeight,
+                                          p0 - s0 * halfWidth + up * RailHeight,
+                                          p1 - s1 * halfWidth,
+                                          p1 + s1 * halfWidth,
+                                          p1 + s1 * halfWidth + up * RailHeight,
+                                          p1 - s1 * halfWidth + up * RailHeight};
+            // Only the top and the two flanks show: the ends meet the next segment, the foot the sleepers.
+            AddBox(m, c, 1u | 2u | 4u);
+        }
     }
 }
 
@@ -84,8 +165,17 @@ void ModelMeshes::_registerGenerators() {
     if (registered) return;
     registered = true;
     const std::pair<const char*, Mesh::Generator> kinds[] = {
-        {"block_full", Shape("HexColumn", {{"height", 0.4f}})},
-        {"block_lower", Shape("HexColumn", {{"height", 0.2f}})},
+        {"block_full",
+         [](Mesh& m) {
+             m.SetParam("height", m.Param("height", 0.4f));
+             BuildBevelHex(m);
+         }},
+        {"block_lower",
+         [](Mesh& m) {
+             m.SetParam("height", m.Param("height", 0.2f));
+             m.SetParam("bevel", m.Param("bevel", 0.03f));
+             BuildBevelHex(m);
+         }},
         {"block_base", Shape("HexColumn", {{"outerRadius", 0.52f}, {"height", 0.1f}})},
         {"rotator", Shape("Cylinder", {{"radius", 0.12f}, {"height", 0.04f}})},
         {"train_head", Shape("Box", {{"width", 0.3f}, {"height", 0.3f}, {"depth", 0.55f}})},

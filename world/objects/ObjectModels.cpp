@@ -36,6 +36,12 @@ GameObject* Part(GameObject* parent, const std::string& name, const std::string&
     return go;
 }
 
+// The rails ride on the sleepers' object, so whatever moves or hides the sleepers takes them along.
+void AddRails(GameObject* sleepers, const std::string& poolId, ModelMeshes::Params params) {
+    params["rails"] = 1.f;
+    Part(sleepers, "rails", "track_" + poolId, "matRail", params);
+}
+
 SolutionIcon* Icon(GameObject* parent, const std::string& name) {
     GameObject* go = Child(parent, name);
     go->transform()->SetLocalPosition({0.f, 0.f, -0.6f});
@@ -70,6 +76,7 @@ GameObject* BuildTrackModel(Transform* group, TrackType type) {
                                        {"startLevel", static_cast<float>(shape.startLevel)},
                                        {"endLevel", static_cast<float>(shape.endLevel)}};
     model->finalModelObject = Part(go, "final", std::string("track_") + shape.poolId, "matTrack", plank);
+    AddRails(model->finalModelObject, shape.poolId, plank);
     model->highlightObject = Child(go, "highlight");
     return go;
 }
@@ -82,7 +89,7 @@ GameObject* BuildPreviewModel(Transform* group, const std::string& name, TrackTy
                                        {"endPort", static_cast<float>(shape.endPort)},
                                        {"startLevel", static_cast<float>(shape.startLevel)},
                                        {"endLevel", static_cast<float>(shape.endLevel)}};
-    Part(go, "mesh", std::string("track_") + shape.poolId, "matTrack", plank);
+    AddRails(Part(go, "mesh", std::string("track_") + shape.poolId, "matTrack", plank), shape.poolId, plank);
     return go;
 }
 

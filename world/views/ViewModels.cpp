@@ -1,6 +1,7 @@
 // The toy models and the view side of building, village and creature models, built in code.
 #include "world/views/ViewModels.h"
 
+#include <map>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -143,6 +144,15 @@ bool IsShop(const std::string& id) {
     return id.size() == 8 && id.rfind("factory", 0) == 0 && id[7] >= '1' && id[7] <= '7';
 }
 
+// A building stands in its block's frame (the grid plane x-y, up along -z); its parts are made y up
+// under this child.
+GameObject* Upright(GameObject* model) {
+    if (Transform* t = model->transform()->Find("upright")) return t->gameObject();
+    GameObject* up = GameObject::Create("upright", model->transform());
+    up->transform()->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+    return up;
+}
+
 // The renderers of a model's visible parts, the icon and highlight left out.
 std::vector<GameObject*> VisibleParts(GameObject* model) {
     std::vector<GameObject*> out;
@@ -205,23 +215,35 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
     Ensure<SolutionIcon>(icon);
     icon->SetActive(false);
 
+    GameObject* up = Upright(model);
     const bool gate = modelId == "Gate";
     const bool portal = modelId == "Portal";
     if (gate || portal || IsShop(modelId)) {
         std::vector<GameObject*> paint = ChildrenNamed(model, "paint");
         if (paint.empty() && (gate || portal || modelId == "factory6")) {
-            paint.push_back(Part(model, "paint", "paint_" + modelId, "matPaint"));
+            // A plate on the ground that shows the group or paint colour (in the block's frame: up is -z).
+            GameObject* plate = Part(model, "paint", "paint_" + modelId, "matPaint");
+            plate->transform()->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+            plate->transform()->SetLocalPosition({0.f, 0.f, -0.05f});
+            paint.push_back(plate);
         }
         GameObject* animObj = Child(model, "animator");
-        Ensure<engine::Animator>(animObj);
+        auto* animator = Ensure<engine::Animator>(animObj);
+        if (Transform* hinge = up->transform()->Find("barHinge")) {
+            animator->AddListener([hinge](const engine::AnimatorCall& call) {
+                if (call.kind != engine::AnimatorCallKind::SetBool || call.name != "isOpen") return;
+                engine::Tween::KillTarget(hinge);
+                engine::Tween::LocalRotate(hinge, {0.f, 0.f, call.value != 0.f ? 80.f : 0.f}, 0.3f);
+            });
+        }
         auto* factory = Ensure<Factory>(model);
         factory->paintObject = paint;
         factory->animationObject = animObj;
     }
     if (portal) {
-        GameObject* mark = model->transform()->Find("exclamationMark")
-                               ? model->transform()->Find("exclamationMark")->gameObject()
-                               : Part(model, "exclamationMark", "exclamation", "matWarning");
+        GameObject* mark = up->transform()->Find("exclamationMark")
+                               ? up->transform()->Find("exclamationMark")->gameObject()
+                               : Part(up, "exclamationMark", "exclamation", "matWarning");
         mark->transform()->SetLocalPosition({0.f, 1.2f, 0.f});
         mark->SetActive(false);
         auto* view = Ensure<PortalObject>(model);
@@ -229,7 +251,7 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
         GiveGraph(model, PortalGraph());
         view->_fsmOwner = model->GetComponent<engine::FsmRunner>();
     } else if (modelId == "Warehouse") {
-        GameObject* balloon = Child(model, "balloon");
+        GameObject* balloon = Child(up, "balloon");
         balloon->transform()->SetLocalPosition({0.f, 0.8f, 0.f});
         if (!balloon->GetComponent<engine::MeshRenderer>())
             ModelMeshes::AddRenderer(balloon, "balloon", "matBalloon");
@@ -248,9 +270,9 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
         view->toyRoot = toyRoot->transform();
         view->animator = animator;
     } else if (modelId == "ClockTower") {
-        std::vector<GameObject*> doors = ChildrenNamed(model, "door");
+        std::vector<GameObject*> doors = ChildrenNamed(up, "door");
         for (int i = static_cast<int>(doors.size()); i < 4; ++i) {
-            doors.push_back(Part(model, "door" + std::to_string(i + 1), "clock_door", "matDoor"));
+            doors.push_back(Part(up, "door" + std::to_string(i + 1), "clock_door", "matDoor"));
         }
         auto* view = Ensure<ClockTower>(model);
         view->door1 = doors[0]->transform();
@@ -260,7 +282,7 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
     } else if (modelId == "assembly") {
         GameObject* animObj = Child(model, "animator");
         Ensure<engine::Animator>(animObj);
-        GameObject* stackObj = Child(model, "toyStack");
+        GameObject* stackObj = Child(up, "toyStack");
         stackObj->transform()->SetLocalPosition({0.f, 0.45f, 0.f});
         Ensure<ToyStack>(stackObj);
         auto* view = Ensure<AssemblyFactory>(model);
@@ -269,8 +291,8 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
         view->_toyStack = stackObj->GetComponent<ToyStack>();
     } else if (modelId == "manufacture") {
         auto shape = [&](const char* name, const char* mesh) {
-            Transform* t = model->transform()->Find(name);
-            GameObject* go = t ? t->gameObject() : Part(model, name, mesh, "matToy");
+            Transform* t = up->transform()->Find(name);
+            GameObject* go = t ? t->gameObject() : Part(up, name, mesh, "matToy");
             go->transform()->SetLocalPosition({0.f, 0.5f, 0.f});
             Ensure<engine::Animator>(go);
             return go;
@@ -306,9 +328,162 @@ void ViewModels::AttachSoloViews(GameObject* model, const std::string& modelId) 
     }
 }
 
+namespace {
+
+// One piece of a building's shape: a built-in mesh with its sizes, a material, and where it stands.
+struct Piece {
+    const char* mesh;
+    ModelMeshes::Params size;
+    const char* material;
+    glm::vec3 at{0.f};
+    glm::vec3 euler{0.f};
+    const char* name = "body";
+};
+
+// Two walls and a pitched roof over the track, the kind's roof colour and sign on top.
+std::vector<Piece> House(const char* roof, std::vector<Piece> sign) {
+    std::vector<Piece> out = {
+        {"Box", {{"width", 0.12f}, {"height", 0.38f}, {"depth", 0.62f}}, "matBuilding", {-0.3f, 0.19f, 0.f}},
+        {"Box", {{"width", 0.12f}, {"height", 0.38f}, {"depth", 0.62f}}, "matBuilding", {0.3f, 0.19f, 0.f}},
+        {"Prism", {{"width", 0.86f}, {"height", 0.26f}, {"depth", 0.7f}}, roof, {0.f, 0.38f, 0.f}},
+    };
+    out.insert(out.end(), sign.begin(), sign.end());
+    return out;
+}
+
+const std::vector<Piece>& Shape(const std::string& id) {
+    static const std::map<std::string, std::vector<Piece>> shapes = {
+        {"factory1",  // full scale: a big yellow cube on the roof
+         House("matRoof", {{"Box",
+                            {{"width", 0.22f}, {"height", 0.22f}, {"depth", 0.22f}},
+                            "matWarning",
+                            {0.f, 0.74f, 0.f}}})},
+        {"factory2",  // squash: a press plate on a post
+         House(
+             "matRoofBlue",
+             {{"Box", {{"width", 0.05f}, {"height", 0.2f}, {"depth", 0.05f}}, "matStone", {0.f, 0.72f, 0.f}},
+              {"Cylinder", {{"radius", 0.2f}, {"height", 0.05f}}, "matStone", {0.f, 0.8f, 0.f}}})},
+        {"factory3",  // pull: a tall thin tower
+         House("matRoofGreen", {{"Box",
+                                 {{"width", 0.1f}, {"height", 0.42f}, {"depth", 0.1f}},
+                                 "matRotator",
+                                 {0.f, 0.82f, 0.f}}})},
+        {"factory4",  // polish: a round stone
+         House("matRoofBlue", {{"Cylinder",
+                                {{"radius", 0.14f}, {"height", 0.14f}, {"segments", 12.f}},
+                                "matFloater",
+                                {0.f, 0.62f, 0.f}},
+                               {"Pyramid",
+                                {{"width", 0.2f}, {"height", 0.12f}, {"depth", 0.2f}},
+                                "matFloater",
+                                {0.f, 0.76f, 0.f}}})},
+        {"factory5",  // cut: a standing saw blade
+         House("matRoof", {{"Cylinder",
+                            {{"radius", 0.2f}, {"height", 0.03f}, {"segments", 12.f}},
+                            "matRail",
+                            {0.f, 0.78f, 0.015f},
+                            {90.f, 0.f, 0.f}}})},
+        {"factory6",  // paint: a paint pot
+         House("matRoofGreen", {{"Cylinder",
+                                 {{"radius", 0.12f}, {"height", 0.18f}, {"segments", 12.f}},
+                                 "matDoor",
+                                 {0.f, 0.6f, 0.f}}})},
+        {"factory7",  // subtract: a drill pointing down
+         House("matRoofGreen", {{"Pyramid",
+                                 {{"width", 0.18f}, {"height", 0.3f}, {"depth", 0.18f}},
+                                 "matRail",
+                                 {0.f, 0.95f, 0.f},
+                                 {180.f, 0.f, 0.f}}})},
+        {"Warehouse",  // a low shed under its balloon
+         {{"Box", {{"width", 0.7f}, {"height", 0.22f}, {"depth", 0.16f}}, "matBuilding", {0.f, 0.11f, 0.3f}},
+          {"Box", {{"width", 0.7f}, {"height", 0.22f}, {"depth", 0.16f}}, "matBuilding", {0.f, 0.11f, -0.3f}},
+          {"Box", {{"width", 0.03f}, {"height", 0.6f}, {"depth", 0.03f}}, "matTrunk", {0.32f, 0.3f, 0.f}}}},
+        {"ClockTower",  // a tall tower with a clock face and a spire
+         {{"Box", {{"width", 0.12f}, {"height", 0.8f}, {"depth", 0.62f}}, "matStone", {-0.3f, 0.4f, 0.f}},
+          {"Box", {{"width", 0.12f}, {"height", 0.8f}, {"depth", 0.62f}}, "matStone", {0.3f, 0.4f, 0.f}},
+          {"Box", {{"width", 0.72f}, {"height", 0.3f}, {"depth", 0.62f}}, "matStone", {0.f, 0.95f, 0.f}},
+          {"Cylinder",
+           {{"radius", 0.14f}, {"height", 0.03f}, {"segments", 16.f}},
+           "matFloater",
+           {0.f, 0.98f, -0.31f},
+           {90.f, 0.f, 0.f}},
+          {"Pyramid",
+           {{"width", 0.72f}, {"height", 0.4f}, {"depth", 0.62f}},
+           "matRoofBlue",
+           {0.f, 1.1f, 0.f}}}},
+        {"Gate",  // two posts; the bar lifts when the gate opens
+         {{"Box", {{"width", 0.08f}, {"height", 0.5f}, {"depth", 0.08f}}, "matGate", {-0.36f, 0.25f, 0.f}},
+          {"Box", {{"width", 0.08f}, {"height", 0.5f}, {"depth", 0.08f}}, "matGate", {0.36f, 0.25f, 0.f}}}},
+        {"Portal",  // an arch
+         {{"Box", {{"width", 0.1f}, {"height", 0.6f}, {"depth", 0.14f}}, "matRoofBlue", {-0.33f, 0.3f, 0.f}},
+          {"Box", {{"width", 0.1f}, {"height", 0.6f}, {"depth", 0.14f}}, "matRoofBlue", {0.33f, 0.3f, 0.f}},
+          {"Box", {{"width", 0.76f}, {"height", 0.12f}, {"depth", 0.14f}}, "matRoofBlue", {0.f, 0.66f, 0.f}},
+          {"Cylinder",
+           {{"radius", 0.1f}, {"height", 0.06f}, {"segments", 12.f}},
+           "matWarning",
+           {0.f, 0.72f, 0.f}}}},
+        {"assembly",  // a platform between four posts with a beam across
+         {{"Box",
+           {{"width", 0.14f}, {"height", 0.45f}, {"depth", 0.14f}},
+           "matGate",
+           {-0.32f, 0.225f, -0.25f}},
+          {"Box",
+           {{"width", 0.14f}, {"height", 0.45f}, {"depth", 0.14f}},
+           "matGate",
+           {0.32f, 0.225f, -0.25f}},
+          {"Box",
+           {{"width", 0.14f}, {"height", 0.45f}, {"depth", 0.14f}},
+           "matGate",
+           {-0.32f, 0.225f, 0.25f}},
+          {"Box", {{"width", 0.14f}, {"height", 0.45f}, {"depth", 0.14f}}, "matGate", {0.32f, 0.225f, 0.25f}},
+          {"Box", {{"width", 0.8f}, {"height", 0.06f}, {"depth", 0.64f}}, "matRoof", {0.f, 0.44f, 0.f}}}},
+        {"manufacture",  // a silo beside the track
+         {{"Cylinder",
+           {{"radius", 0.16f}, {"height", 0.5f}, {"segments", 12.f}},
+           "matRoofGreen",
+           {0.3f, 0.f, 0.f}},
+          {"Pyramid", {{"width", 0.34f}, {"height", 0.16f}, {"depth", 0.34f}}, "matRoof", {0.3f, 0.5f, 0.f}},
+          {"Box", {{"width", 0.4f}, {"height", 0.05f}, {"depth", 0.4f}}, "matStone", {0.f, 0.45f, 0.f}}}},
+    };
+    static const std::vector<Piece> plain = {
+        {"Box", {{"width", 0.8f}, {"height", 0.6f}, {"depth", 0.8f}}, "matBuilding", {0.f, 0.3f, 0.f}}};
+    auto it = shapes.find(id);
+    return it == shapes.end() ? plain : it->second;
+}
+
+void AddPieces(GameObject* root, const std::vector<Piece>& pieces) {
+    for (const Piece& p : pieces) {
+        GameObject* go = GameObject::Create(p.name, root->transform());
+        ModelMeshes::AddRenderer(go, p.mesh, p.material, p.size);
+        go->transform()->SetLocalPosition(p.at);
+        go->transform()->SetLocalEulerAngles(p.euler);
+    }
+}
+
+}  // namespace
+
 GameObject* ViewModels::BuildBuildingModel(const std::string& modelId, Transform* parent) {
     GameObject* root = GameObject::Create(modelId, parent);
-    Part(root, "body", "building_" + modelId, "matBuilding");
+    GameObject* up = Upright(root);
+    AddPieces(up, Shape(modelId));
+    if (modelId == "Gate") {
+        // The bar turns up about its hinge on the left post.
+        GameObject* hinge = GameObject::Create("barHinge", up->transform());
+        hinge->transform()->SetLocalPosition({-0.36f, 0.4f, 0.f});
+        GameObject* bar = Part(hinge, "bar", "Box", "matWarning");
+        bar->GetComponent<engine::MeshRenderer>()->mesh =
+            ModelMeshes::Get("Box", {{"width", 0.72f}, {"height", 0.06f}, {"depth", 0.06f}});
+        bar->transform()->SetLocalPosition({0.36f, 0.f, 0.f});
+    } else if (modelId == "ClockTower") {
+        // Four doors, two at each end of the passage, each hinged at its outer edge.
+        for (int i = 0; i < 4; ++i) {
+            GameObject* door = GameObject::Create("door", up->transform());
+            const float side = (i == 0 || i == 3) ? -1.f : 1.f, end = i < 2 ? -1.f : 1.f;
+            door->transform()->SetLocalPosition({0.24f * side, 0.f, 0.31f * end});
+            GameObject* leaf = Part(door, "leaf", "clock_door", "matDoor");
+            leaf->transform()->SetLocalPosition({-0.12f * side, 0.15f, 0.f});
+        }
+    }
     AttachBuildingViews(root, modelId);
     return root;
 }

@@ -1,0 +1,378 @@
+// The world drawn in a real window: the full field's frame time at 1280x720, logged for CI to show.
+// Skipped when there is no display.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SmallWindow.h"
+#include "editor/EditorCore.h"
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Window.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Paths.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/RenderSettings.h"
+#include "levels/EnvironmentPreset.h"
+#include "levels/Global.h"
+#include "levels/LevelManager.h"
+#include "levels/SceneBuilders.h"
+#include "levels/SettingsAsset.h"
+#include "levels/SystemTool.h"
+#include "platform/PlatformManager.h"
+#include "world/Land.h"
+#include "world/WorldModels.h"
+#include "world/automaton/AutomatonSystem.h"
+#include "world/automaton/GoalManager.h"
+#include "world/hex/HexGrid.h"
+#include "world/objects/LandBlock.h"
+#include "world/objects/Station.h"
+#include "world/objects/StationType.h"
+#include "world/objects/ToyCode.h"
+#include "world/objects/TrackObject.h"
+#include "world/objects/Train.h"
+#include "world/views/ClockTower.h"
+#include "world/views/Factory.h"
+#include "world/views/ToyPart.h"
+
+using namespace TamselPuzzle;
+
+namespace {
+
+// Writes the pixels drawn so far to <build folder>/gallery/<name>.png; call from a render hook.
+void SavePng(engine::Engine& eng, const std::string& name) {
+    const glm::ivec2 size = eng.window()->size();
+    engine::Image px = eng.renderer()->ReadPixels(0, 0, size.x, size.y);
+    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
+    std::filesystem::create_directories(dir);
+    auto png = px.EncodePng();
+    ASSERT_TRUE(png.has_value());
+    std::ofstream(dir / (name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+}
+
+// One frame, its picture kept under the name.
+void ShotFrame(engine::Engine& eng, const std::string& name) {
+    const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] { SavePng(eng, name); });
+    eng.Step(1.f / 60.f);
+    eng.RemoveFrameHook(hook);
+}
+
+engine::EngineConfig Window720() {
+    engine::EngineConfig config;
+    config.headless = false;
+    config.screenWidth = 1280;
+    config.screenHeight = 720;
+    config.windowTitle = "world look";
+    return config;
+}
+
+// The game scene's world without its UI: the map (floor in x/z), a sun and a camera.
+struct WorldScene {
+    explicit WorldScene(engine::EngineConfig config) : eng(config) {
+        WorldModels::RegisterAll();
+        LevelManager::Mode = LevelEditorMode::Editor;
+        engine::GameObject* sys = engine::GameObject::Create("Systems");
+        sys->AddComponent<LevelManager>();
+        sys->AddComponent<Global>()->LoadAssets();
+        sys->AddComponent<SystemTool>();
+        sys->AddComponent<AutomatonSystem>();
+        sys->AddComponent<GoalManager>();
+        engine::GameObject* map = engine::GameObject::Create("Land");
+        map->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
+        map->AddComponent<HexMapTools::HexGrid>();
+        land = map->AddComponent<Land>();
+        auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+        sun->transform()->SetLocalEulerAngles({50.f, -30.f, 0.f});
+        camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->isMainCamera = true;
+        camera->backgroundColor = {0.55f, 0.7f, 0.85f, 1.f};
+        eng.Step(1.f / 60.f);
+    }
+
+    void Shot(const std::string& name) { ShotFrame(eng, name); }
+
+    // Looks down at the point from `distance` away at `tilt` degrees above the floor.
+    void LookAt(glm::vec3 target, float distance, float tilt) {
+        auto* t = camera->transform();
+        t->SetLocalEulerAngles({tilt, 0.f, 0.f});
+        t->SetPosition(target - t->forward() * distance);
+    }
+
+    engine::Engine eng;
+    Land* land = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+}  // namespace
+
+TEST(WorldLook, FullFieldFrameTimeIsLogged) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    engine::Log::SetQuiet(true);
+    WorldScene s(Window720());
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    // The whole field, 300 tracks, 40 buildings on them and 10 trains.
+    s.land->InitLandBlocks(false);
+    int tracks = 0;
+    for (const auto& [cell, b] : s.land->Blocks) {
+        if (cell == HexMapTools::HexCoordinates::Zero) continue;
+        if (tracks++ == 300) break;
+        s.land->OverwriteTrack(b, TrackType::Straight, false, false);
+    }
+    int buildings = 0, trains = 0;
+    const StationType kinds[] = {StationType::Scale, StationType::Warehouse, StationType::ProduceA,
+                                 StationType::Assembly};
+    for (const auto& [cell, flag] : s.land->TracksFlag) {
+        LandBlock* b = s.land->GetBlock(cell);
+        if (buildings < 40) {
+            s.land->AddStation(b, kinds[buildings % 4], 0, false, false);
+            ++buildings;
+        } else if (trains < 10) {
+            s.land->AddTrain(b->GetTrack(), true, false);
+            ++trains;
+        }
+    }
+    ASSERT_EQ(s.land->Blocks.Count(), 1141);
+    ASSERT_EQ(buildings, 40);
+    ASSERT_EQ(trains, 10);
+    s.LookAt({0.f, 0.f, 0.f}, 38.f, 55.f);
+    s.eng.Run(30, 1.f / 60.f);  // appear tweens settle
+
+    if (std::getenv("TP_NO_SHADOWS")) engine::RenderSettings::shadowMapSize = 0;
+    std::vector<double> ms;
+    for (int i = 0; i < 60; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        s.eng.Step(1.f / 60.f);
+        glFinish();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + 30, ms.end());
+    s.Shot("full_field");
+    {
+        std::vector<double> r;
+        for (int i = 0; i < 20; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            s.eng.renderer()->Render({1280, 720});
+            glFinish();
+            r.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(r.begin(), r.end());
+        std::printf("full field scene drawing alone: median %.2f ms\n", r[10]);
+    }
+    engine::Log::SetQuiet(false);
+    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld\n",
+                ms[30], s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled,
+                s.eng.renderer()->lastFrame().drawCalls, s.eng.renderer()->lastFrame().triangles);
+    RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
+    SUCCEED();
+}
+
+// The editor opens on its island lit by the sun, in the weather's sky, and the island is more than a
+// patch: its blocks span a good part of the view.
+TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    const auto dataDir = std::filesystem::temp_directory_path() / "tp_world_look_window";
+    std::filesystem::remove_all(dataDir);
+    engine::Paths::SetDataDir(dataDir);
+    {
+        engine::LogCapture log;
+        engine::Engine eng(Window720());
+        LevelManager::Mode = LevelEditorMode::Editor;
+        EditorCore::TestMode = false;
+        SceneBuilders::RegisterAll(false);
+        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
+        for (int i = 0; i < 240; ++i) eng.Step(1.f / 60.f);
+        ShotFrame(eng, "game_editor_start");
+        EXPECT_FALSE(log.Contains("[Renderer] texture")) << log.Errors();
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_NE(cam, nullptr);
+        EXPECT_EQ(cam->backgroundColor, Global::SharedMaterial("matSky_normal")->color);
+        EXPECT_FALSE(engine::Light::All().empty());
+        // The columns of the picture where something other than the sky was drawn.
+        engine::Image px;
+        const int hook = eng.AddFrameHook(engine::FramePhase::Render,
+                                          [&] { px = eng.renderer()->ReadPixels(0, 0, 1280, 720); });
+        eng.Step(1.f / 60.f);
+        eng.RemoveFrameHook(hook);
+        const glm::vec4 sky = cam->backgroundColor * 255.f;
+        int left = 1280, right = -1;
+        for (int y = 0; y < 720; y += 4)
+            for (int x = 0; x < 1280; ++x) {
+                const std::uint8_t* p = &px.Pixels()[static_cast<std::size_t>(y * 1280 + x) * 4];
+                if (std::abs(p[0] - sky.x) + std::abs(p[1] - sky.y) + std::abs(p[2] - sky.z) > 24.f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        EXPECT_GT(right - left, 1280 / 4);
+    }
+    engine::Paths::SetDataDir({});
+    std::filesystem::remove_all(dataDir);
+}
+
+// Glass drawn after what is solid, farthest first, and the sun's shadow on the floor under a box.
+TEST(WorldLook, GlassBlendsOverSolidsAndTheSunCastsShadows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    engine::Engine eng(SmallWindow("glass and shadow"));
+    auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    cam->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+    auto* sun = engine::GameObject::Create("sun")->AddComponent<engine::Light>();
+    sun->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});  // straight down
+    auto box = std::make_shared<const engine::Mesh>(
+        engine::Mesh::Make("Box", {{"width", 1.f}, {"height", 1.f}, {"depth", 1.f}}));
+    auto put = [&](glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
+        auto* go = engine::GameObject::Create("part");
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(scale);
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        r->mesh = box;
+        r->SetSharedMaterial(std::make_shared<engine::Material>("m", color));
+        return r;
+    };
+    // Looking along +z: a near glass pane enabled before the solid red box behind it.
+    put({-1.f, 0.f, 5.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
+    put({-1.f, 0.f, 8.f}, glm::vec3(1.f), {1.f, 0.f, 0.f, 1.f});
+    // A floor under a small box, off to the right.
+    put({2.f, -1.5f, 8.f}, {3.f, 0.1f, 3.f}, glm::vec4(1.f));
+    put({2.f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
+
+    auto pixel = [&](glm::vec3 world) {
+        glm::vec3 s = cam->WorldToScreenPoint(world);
+        engine::Image px = eng.renderer()->ReadPixels(static_cast<int>(s.x), static_cast<int>(s.y), 1, 1);
+        return glm::ivec3(px.Pixels()[0], px.Pixels()[1], px.Pixels()[2]);
+    };
+    glm::ivec3 glass{}, shade{}, lit{};
+    const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        glass = pixel({-1.f, 0.f, 7.4f});   // the box behind the pane
+        shade = pixel({2.f, -1.45f, 8.f});  // the floor under the box
+        lit = pixel({3.2f, -1.45f, 8.f});
+    });
+    eng.Run(2, 1.f / 60.f);
+    eng.RemoveFrameHook(hook);
+    // Half red from behind, half green from the pane: the box was not hidden by the pane's depth.
+    // (Both faces see only the ambient light: the sun shines straight down.)
+    EXPECT_GT(glass.x, 20) << glass.x << "," << glass.y;
+    EXPECT_NEAR(glass.x, glass.y, 6);
+    EXPECT_LT(lit.x - shade.x, 255);
+    EXPECT_GT(lit.x - shade.x, 60) << "lit " << lit.x << " shade " << shade.x;
+}
+
+// One picture per model kind under <build folder>/gallery/, for a reviewer: each block type and height,
+// each track piece, each building (gates and the clock tower open and closed), a train and toys.
+TEST(WorldLook, GalleryHasAPicturePerModelKind) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    engine::EngineConfig config = Window720();
+    config.screenWidth = 480;
+    config.screenHeight = 360;
+    WorldScene s(config);
+    s.camera->fieldOfView = 20.f;
+    // Each subject on its own cell, five cells from the next, so a close view shows it alone.
+    std::vector<std::pair<std::string, LandBlock*>> shots;
+    int slot = 0;
+    auto cell = [&]() -> LandBlock* {
+        const int x = -15 + 5 * (slot % 7), y = -15 + 5 * (slot / 7);
+        ++slot;
+        return s.land->AddNewBlock({x, y}, true);
+    };
+    for (int level = 0; level < 4; ++level) {
+        LandBlock* b = cell();
+        b->SetLevelAndHeight(level);
+        shots.emplace_back("block_earth_level" + std::to_string(level), b);
+    }
+    LandBlock* water = cell();
+    water->EditToWater();
+    shots.emplace_back("block_water", water);
+    LandBlock* turn = cell();
+    turn->SetRotatable(1);
+    shots.emplace_back("block_turn", turn);
+    for (int t = 0; t < TrackObject::TypeCount; ++t) {
+        const auto type = static_cast<TrackType>(t);
+        LandBlock* b = cell();
+        ASSERT_NE(s.land->OverwriteTrack(b, type, false, false), nullptr) << t;
+        shots.emplace_back(std::string("track_") + TrackObject::Shape(type).poolId, b);
+    }
+    for (int kind = 1; kind <= 15; ++kind) {
+        const auto type = static_cast<StationType>(kind);
+        const bool twoStates = type == StationType::Gate || type == StationType::ClockTower;
+        for (int open = 0; open <= (twoStates ? 1 : 0); ++open) {
+            LandBlock* b = cell();
+            s.land->OverwriteTrack(b, TrackType::Straight, false, false);
+            ASSERT_TRUE(s.land->AddStation(b, type, 0, false, false)) << kind;
+            std::string name = "building_" + Station::GetPoolId(type);
+            if (twoStates) {
+                s.eng.Step(1.f / 60.f);
+                if (auto* gate = b->gameObject()->GetComponentInChildren<Factory>())
+                    open ? gate->GateOpen() : gate->GateClose();
+                if (auto* tower = b->gameObject()->GetComponentInChildren<ClockTower>())
+                    tower->SetDoorOpenState(open != 0);
+                name += open ? "_open" : "_closed";
+            }
+            shots.emplace_back(name, b);
+        }
+    }
+    // A train: an engine and two cars on a straight line of three pieces.
+    const int trainX = -15 + 5 * (slot % 7), trainY = -15 + 5 * (slot / 7);
+    ++slot;
+    for (int dx = -1; dx <= 1; ++dx) {
+        LandBlock* b = s.land->AddNewBlock({trainX + dx, trainY}, true);
+        s.land->OverwriteTrack(b, TrackType::Straight, false, false)->RotateStartTo(4);
+    }
+    Train* train = s.land->AddTrain(s.land->GetTrackAt({trainX + 1, trainY}), true, false);
+    ASSERT_NE(train, nullptr);
+    train->AddPart("TrainCabin", s.land->GetTrackAt({trainX, trainY}), true);
+    train->AddPart("TrainCabin", s.land->GetTrackAt({trainX - 1, trainY}), true);
+    shots.emplace_back("train", s.land->GetBlock({trainX, trainY}));
+    // Toys of several codes and colours in a row on one block.
+    LandBlock* toyBlock = cell();
+    const char* toyCodes[] = {"prism_100",   "prism_s_100",   "prism_l_100",
+                              "pyramid_100", "pyramid_h_100", "prism_101"};
+    int i = 0;
+    for (const char* id : toyCodes) {
+        if (!ToyPart::ModelExist(ToyCode::FromPoolId(id, 0))) continue;
+        engine::GameObject* toy = ToyPart::Create(ToyCode::FromPoolId(id, i % 4));
+        toy->transform()->SetPosition(toyBlock->transform()->position() +
+                                      glm::vec3(-0.75f + 0.3f * static_cast<float>(i), 0.05f, 0.f));
+        ++i;
+    }
+    EXPECT_GE(i, 4);
+    shots.emplace_back("toys", toyBlock);
+    s.eng.Run(90, 1.f / 60.f);  // appear tweens settle
+
+    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "gallery";
+    for (const auto& [name, block] : shots) {
+        const float distance = name == "train" ? 9.f : name == "toys" ? 6.f : 5.f;
+        s.LookAt(block->transform()->position() + glm::vec3(0.f, 0.25f, 0.f), distance, 35.f);
+        s.Shot(name);
+        EXPECT_TRUE(std::filesystem::exists(dir / (name + ".png"))) << name;
+    }
+    EXPECT_EQ(shots.size(), 6u + 5u + 17u + 2u);
+    // The land's top in the other weathers.
+    LandBlock* sample = shots.front().second;
+    for (const char* weather : {"Snow", "Sand"}) {
+        auto preset = SettingsAsset::Load<EnvironmentPreset>(std::string("settings/EnvironmentPreset_") +
+                                                             weather + ".json");
+        ASSERT_TRUE(preset.Ok());
+        for (std::size_t i = 0; i < Global::Inst->assets.matBlockEarth.size(); ++i)
+            Global::Inst->GetMaterial(Global::Inst->assets.matBlockEarth[i])->mainTexture =
+                preset.value.landTextures[i];
+        s.LookAt(sample->transform()->position() + glm::vec3(0.f, 0.25f, 0.f), 5.f, 35.f);
+        s.Shot(std::string("block_earth_") + weather);
+    }
+}
