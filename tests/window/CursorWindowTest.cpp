@@ -1,5 +1,6 @@
 // The tool's model at the pointer in the real window: with a tool picked from the tool bar by SDL events,
-// moving the mouse over a block draws the tool's model there, tinted by whether the tool may act on it.
+// moving the mouse over a block draws the tool's model there, tinted by whether the tool may act on it;
+// the layer panel's toggles lock the nested layers.
 // Skipped when there is no display.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 
 #include "SdlEvents.h"
+#include "editor/LayerManager.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,8 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "input/LayerManagerUI.h"
 #include "input/ToolCursorModelController.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
@@ -154,6 +158,15 @@ TEST(CursorWindow, PickedToolsModelIsDrawnAtThePointerInItsValidOrNotValidTint) 
         w.Click(at, SDL_BUTTON_RIGHT);  // leaves tool mode: the model goes
         w.MoveTo(at + glm::vec2(1.f, 0.f), 3);
         EXPECT_LT(Compare(square, bare).changed, Side * Side / 10);
+
+        // The layer panel: locking what stands on tracks locks tracks and blocks too.
+        w.ClickUi("Layer ontrack");
+        EXPECT_TRUE(LayerManager::IsLocking(EditorLayer::OnTrack));
+        EXPECT_TRUE(LayerManager::IsLocking(EditorLayer::Block));
+        EXPECT_TRUE(LayerManagerUI::Inst->blockToggle->isOn());
+        w.ClickUi("Layer block");
+        EXPECT_FALSE(LayerManager::IsLocking(EditorLayer::OnTrack));
+        EXPECT_FALSE(LayerManagerUI::Inst->trackToggle->isOn());
     }
     engine::Paths::SetDataDir({});
     std::filesystem::remove_all(dataDir);
