@@ -26,6 +26,7 @@ BuildSettings BuildSettings::Read(engine::Json::Reader& r) {
     b.enableAnalytics = r.Bool("enableAnalytics", b.enableAnalytics);
     b.isTapTap = r.Bool("isTapTap", b.isTapTap);
     b.firstStoryLevelName = r.String("firstStoryLevelName", b.firstStoryLevelName);
+    b.lastLevelName = r.String("lastLevelName", b.lastLevelName);
     b.isCN = r.Bool("isCN", b.isCN);
     b.enableAntiAddiction = r.Bool("enableAntiAddiction", b.enableAntiAddiction);
     b.forceAntiAddictionStart = r.Bool("forceAntiAddictionStart", b.forceAntiAddictionStart);

@@ -16,6 +16,8 @@ struct BuildSettings {
     bool enableAnalytics = false;
     bool isTapTap = false;
     std::string firstStoryLevelName = "s_10010";
+    // The story's last level: its narrative ends the story and opens the credits.
+    std::string lastLevelName;
     bool isCN = false;
     bool enableAntiAddiction = false;
     bool forceAntiAddictionStart = false;

@@ -25,6 +25,7 @@ const glm::vec4* GameGlobalSettingData::GroupColor(int index) const {
 GameGlobalSettingData GameGlobalSettingData::Read(engine::Json::Reader& r) {
     GameGlobalSettingData s;
     s.cloudMapPerPage = r.Int("cloudMapPerPage", s.cloudMapPerPage);
+    if (r.Has("chapterCoinList")) s.chapterCoinList = SettingsReader::IntList(r, "chapterCoinList");
     s.paintUiColorList = SettingsReader::ColorList(r, "paintUiColorList");
     s.paintColorList = SettingsReader::ColorList(r, "paintColorList");
     s.groupColorList = SettingsReader::ColorList(r, "groupColorList");

@@ -14,6 +14,8 @@ struct GameGlobalSettingData {
     static constexpr std::string_view kAssetName = "settings/GameGlobalSettingData.json";
 
     int cloudMapPerPage = 16;
+    // Coins of each chapter's label on the chapter select page (one per progress chapter slot).
+    std::vector<int> chapterCoinList = std::vector<int>(6, 0);
     std::vector<glm::vec4> paintUiColorList;
     std::vector<glm::vec4> paintColorList;
     std::vector<glm::vec4> groupColorList;

@@ -13,6 +13,9 @@ struct LevelData {
     std::string taskInfo;
     std::vector<std::string> achievements;
     std::string image;  // texture asset name
+    // The level's narrative in the story book: its pages (0: none) and the chapter coins it waits for.
+    int narrativePages = 0;
+    int narrativeCoinNeeded = 0;
 };
 
 }  // namespace TamselPuzzle

@@ -42,6 +42,7 @@
 #include "levels/SystemTool.h"
 #include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
+#include "online/OnlineScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "platform/PlatformManager.h"
@@ -51,15 +52,21 @@
 #include "ui/ConnerToolBar.h"
 #include "ui/GameMenus.h"
 #include "ui/GoalFinishPanel.h"
+#include "ui/LevelFinishPanel.h"
+#include "ui/LevelInfoText.h"
 #include "ui/MainSystemToolBar.h"
 #include "ui/MainToolPanel.h"
 #include "ui/ModalOverlay.h"
 #include "ui/NumLimitPanel.h"
 #include "ui/ScenePopupPanel.h"
 #include "ui/SceneViews.h"
+#include "ui/StoryBookManager.h"
+#include "ui/StoryLevelInfoPanel.h"
 #include "ui/TitleMenus.h"
 #include "ui/ToyGoalListUi.h"
 #include "ui/ToyMakerManager.h"
+#include "ui/story/CreditManager.h"
+#include "ui/story/StoryBookLayout.h"
 #include "world/Land.h"
 #include "world/WorldModels.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -103,6 +110,8 @@ void AddSceneServices(bool withAudioDevice, bool loadSettingsOnStart) {
 void SceneBuilders::RegisterAll(bool withAudioDevice) {
     AutomatonSystem::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
     MouseUX::RegisterCommands();
@@ -134,6 +143,9 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
+    // The story book over the title's menus.
+    if (StoryDataManager::Inst) StoryBookLayout::Build(canvas, StoryDataManager::Inst->storyData);
+    OnlineScene::BuildTitle(canvas);
     // Shown by the platform services while the anti-addiction system runs.
     local->ageTipButton = SorvanelAgeTipButton::Build(canvas)->gameObject();
     local->privacyButton = SorvanelAntiPrivacyButton::Build(canvas)->gameObject();
@@ -183,6 +195,9 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     AutomatonPanel::Build(muteRoot);
     MainSystemToolBar::Build(muteRoot);
     GoalFinishPanel::Build(muteRoot);
+    LevelFinishPanel::Build(muteRoot);
+    StoryLevelInfoPanel::Build(muteRoot);
+    LevelInfoText::Build(muteRoot);
     MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
     NumLimitPanel::Build(muteRoot);
     LayerManagerUI::Build(muteRoot);
@@ -191,6 +206,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     ToyGoalListUi::Build(muteRoot);
     ToyMakerManager::Build(ui);
     GameMenus::Build(ui, muteRoot);
+    OnlineScene::BuildGame(ui);
 
     auto* flow = engine::GameObject::Create("Game Scene");
     // The reference holder is set up before its Awake reads the type.

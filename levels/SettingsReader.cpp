@@ -67,4 +67,19 @@ std::vector<std::string> SettingsReader::StringList(engine::Json::Reader& r, std
     return out;
 }
 
+std::vector<int> SettingsReader::IntList(engine::Json::Reader& r, std::string_view field) {
+    std::vector<int> out;
+    const auto* a = r.Array(field);
+    if (!a) return out;
+    for (std::size_t i = 0; i < a->size(); ++i) {
+        const auto& v = (*a)[i];
+        if (v.is_number_integer()) {
+            out.push_back(v.get<int>());
+        } else {
+            r.Invalid(engine::Str(field, "[", i, "]"), "integer");
+        }
+    }
+    return out;
+}
+
 }  // namespace TamselPuzzle

@@ -25,6 +25,7 @@ class SettingsReader {
     // Missing: empty. Elements of the wrong kind are left out with an error.
     static std::vector<glm::vec4> ColorList(engine::Json::Reader& r, std::string_view field);
     static std::vector<std::string> StringList(engine::Json::Reader& r, std::string_view field);
+    static std::vector<int> IntList(engine::Json::Reader& r, std::string_view field);
 
     // An enumeration written as its value name; an unknown name is an error listing the names.
     template <typename E>

@@ -16,6 +16,8 @@ StoryData StoryData::Read(engine::Json::Reader& r) {
             level.taskInfo = l.String("taskInfo", "");
             level.achievements = SettingsReader::StringList(l, "achievements");
             level.image = l.String("image", "");
+            level.narrativePages = l.Int("narrativePages", 0);
+            level.narrativeCoinNeeded = l.Int("narrativeCoinNeeded", 0);
             chapter.levels.push_back(std::move(level));
         }
         chapter.finishCoinNumber = c.Int("finishCoinNumber", 0);
@@ -25,6 +27,8 @@ StoryData StoryData::Read(engine::Json::Reader& r) {
     }
     s.chapterLevelLeftPageTexture = SettingsReader::StringList(r, "chapterLevelLeftPageTexture");
     s.chapterLevelRightPageTexture = SettingsReader::StringList(r, "chapterLevelRightPageTexture");
+    s.chapterStoryPages = SettingsReader::IntList(r, "chapterStoryPages");
+    s.creditPages = r.Int("creditPages", 0);
     return s;
 }
 

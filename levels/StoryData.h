@@ -16,6 +16,10 @@ struct StoryData {
     std::vector<ChapterData> chapters;
     std::vector<std::string> chapterLevelLeftPageTexture;
     std::vector<std::string> chapterLevelRightPageTexture;
+    // Pages of each chapter's story.
+    std::vector<int> chapterStoryPages;
+    // Pages of the credits after the story.
+    int creditPages = 0;
 
     static StoryData Read(engine::Json::Reader& r);
 };

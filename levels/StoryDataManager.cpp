@@ -17,9 +17,13 @@ bool StoryDataManager::LoadStoryData() {
 
 void StoryDataManager::BuildLevelDataDict() {
     LevelDataDict = {};
+    LevelOrder.clear();
     for (size_t c = 0; c < storyData.chapters.size(); ++c) {
         for (const LevelData& level : storyData.chapters[c].levels) {
-            if (LevelDataDict.emplace(level.mapName, level).second) continue;
+            if (LevelDataDict.emplace(level.mapName, level).second) {
+                LevelOrder.push_back(level.mapName);
+                continue;
+            }
             engine::Log::Warning(engine::Str("StoryDataManager : chapter ", c, " repeats map ", level.mapName,
                                              " (", level.mapTitle, ", ", level.taskInfo,
                                              "); the first one stays"));
@@ -35,6 +39,19 @@ void StoryDataManager::Awake() {
 
 void StoryDataManager::OnDestroy() {
     if (Inst == this) Inst = nullptr;
+}
+
+const LevelData* StoryDataManager::FindLevelData(const std::string& mapName) {
+    auto it = LevelDataDict.find(mapName);
+    return it == LevelDataDict.end() ? nullptr : &it->second;
+}
+
+std::string StoryDataManager::TitleTermOf(const LevelData& level) {
+    return level.mapTitle.empty() ? "Level/" + level.mapName + ".title" : level.mapTitle;
+}
+
+std::string StoryDataManager::InfoTermOf(const LevelData& level) {
+    return level.taskInfo.empty() ? "Level/" + level.mapName + ".info" : level.taskInfo;
 }
 
 const ChapterData& StoryDataManager::GetChapterData(int index) {

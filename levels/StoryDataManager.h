@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "levels/StoryData.h"
@@ -24,6 +25,15 @@ class StoryDataManager : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Every story level in chapter order; kept like LevelDataDict.
+    static inline std::vector<std::string> LevelOrder;
+
+    // The level's data, or none for a name outside the story.
+    static const LevelData* FindLevelData(const std::string& mapName);
+    // Its title and task text, or their terms "Level/<name>.title" and "Level/<name>.info" when empty.
+    static std::string TitleTermOf(const LevelData& level);
+    static std::string InfoTermOf(const LevelData& level);
 
     // Throws std::out_of_range for an index outside the chapters (or without the manager).
     static const ChapterData& GetChapterData(int index);

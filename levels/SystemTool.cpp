@@ -520,7 +520,8 @@ void SystemTool::LoadSettings() {
     defaults.resolutionWidth = 1280;
     defaults.resolutionHeight = 720;
     defaults.quality = engine::QualitySettings::level;
-    defaults.Language = engine::Localization::CurrentLanguage();
+    // At first start the game speaks the system's language.
+    defaults.Language = engine::Localization::LanguageOfLocale(engine::Localization::SystemLocale());
     defaults.screenMargin = 64.f;
     defaults.Vibration = true;
     defaults.muteMusic = false;

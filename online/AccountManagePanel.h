@@ -1,19 +1,42 @@
-// The "Account Manage Panel" view. Stand-in: shows and hides the registered view; the panel comes with the
-// online services.
+// The account panel (view "General"/"Account Manage Panel"): the player's statistics, logout, the own
+// maps and the nickname dialog.
 #pragma once
 
-#include "engine/ui/Views.h"
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {
 
-class AccountManagePanel {
+class AccountManagePanel : public engine::Component, public GeneralViewPanel<AccountManagePanel> {
   public:
     static constexpr const char* kViewName = "Account Manage Panel";
+    static inline AccountManagePanel* _inst = nullptr;
 
-    static bool HideView(bool instant) {
-        engine::Views::Hide("General", kViewName, instant);
-        return true;
-    }
+    engine::Ref<engine::ui::Text> accountName;
+    engine::Ref<engine::ui::Text> accountBookmark;
+    engine::Ref<engine::ui::Text> accountLike;
+    engine::Ref<engine::ui::Text> accountUpload;
+    engine::Ref<engine::ui::Text> accountCoin;
+
+    static AccountManagePanel* Build(engine::GameObject* canvas);
+    void Awake() override { _inst = this; }
+    void OnDestroy() override;
+
+    void OnShow();
+    void OnClickLogout();
+    void OnClickManageLevel();
+    void OnClickChangeNickname();
+    void OnAccountPanelClosed();
+    static void OnNicknameChanged(const std::string& nickname);
+
+  private:
+    void _fill();
+    bool _bound = false;
 };
 
 }  // namespace TamselPuzzle

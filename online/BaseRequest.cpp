@@ -8,7 +8,7 @@ namespace TamselPuzzle {
 
 void BaseRequest::Exchange(engine::HttpRequest request, const std::string& tag, bool asBytes, bool logBody,
                            Complete complete) {
-    const std::string url = request.url;
+    const std::string url = LogUtils::Address(request.url);
     engine::Http::Send(std::move(request), [url, tag, asBytes, logBody,
                                             complete = std::move(complete)](engine::HttpResponse& r) {
         RequestOverData out;

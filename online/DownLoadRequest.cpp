@@ -6,7 +6,7 @@
 namespace TamselPuzzle {
 
 void DownLoadRequest::OnSendImplement(const std::string& url, Complete complete) {
-    LogUtils::Log("[Download]url请求：" + url);
+    LogUtils::Log("[Download]url请求：" + LogUtils::Address(url));
     engine::HttpRequest req;
     req.method = engine::HttpRequest::Method::Get;
     req.url = url;

@@ -7,7 +7,8 @@ namespace TamselPuzzle {
 
 void JsonRequest::OnSendImplement(const std::string& url, Complete complete) {
     const bool logBody = !LogUtils::IsSecretRoute(url);
-    LogUtils::Log("[Json]url请求：" + url + "===" + (logBody ? LogUtils::Mask(_jsonData) : ""));
+    LogUtils::Log("[Json]url请求：" + LogUtils::Address(url) +
+                  "===" + (logBody ? LogUtils::Mask(_jsonData) : ""));
     engine::HttpRequest req;
     req.method = engine::HttpRequest::Method::Post;
     req.url = url;

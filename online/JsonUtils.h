@@ -91,25 +91,79 @@ class JsonUtils {
         return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
 
-    // A record read from JSON text; none, with the reader's message in *error, when the text is not a
-    // JSON object. An empty text is an empty record without an error.
+    // Answers nested deeper than this, or with a text longer than kMaxTextBytes, are not read at all:
+    // no record of ours nests more than a few levels or holds a text of that size.
+    static constexpr int kMaxNesting = 64;
+    static constexpr std::size_t kMaxTextBytes = 64u << 10;
+
+    // True when no array or object in `json` lies deeper than `maxDepth` (strings skipped).
+    static bool NestingWithin(std::string_view json, int maxDepth) {
+        int depth = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const char c = json[i];
+            if (inString) {
+                if (c == '\\') {
+                    ++i;
+                } else if (c == '"') {
+                    inString = false;
+                }
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                if (++depth > maxDepth) return false;
+            } else if (c == ']' || c == '}') {
+                --depth;
+            }
+        }
+        return true;
+    }
+
+    // A record read from JSON text; none, with the reason in *error, when the text is not a JSON
+    // object or breaks the limits above. The reason never quotes the text. An empty text is an empty
+    // record without an error.
     template <typename T>
     static std::optional<T> TryFromJson(std::string_view json, std::string* error = nullptr) {
         T out{};
         if (json.empty()) return out;
+        if (!NestingWithin(json, kMaxNesting)) {
+            if (error) *error = "the answer is nested too deeply";
+            return std::nullopt;
+        }
         nlohmann::json j;
         try {
             j = nlohmann::json::parse(json);
-        } catch (const nlohmann::json::exception& e) {
-            if (error) *error = e.what();
+        } catch (const nlohmann::json::parse_error& e) {
+            if (error) *error = "not JSON (at byte " + std::to_string(e.byte) + ")";
+            return std::nullopt;
+        } catch (const nlohmann::json::exception&) {
+            if (error) *error = "not JSON";
             return std::nullopt;
         }
         if (!j.is_object()) {
             if (error) *error = "the answer is not a JSON object";
             return std::nullopt;
         }
+        if (!TextsWithin(j, kMaxTextBytes)) {
+            if (error) *error = "the answer holds a text too long to be one of ours";
+            return std::nullopt;
+        }
         FromValue(j, out);
         return out;
+    }
+    // Keys and string values no longer than `maxBytes`; `j` must be depth-bounded.
+    static bool TextsWithin(const nlohmann::json& j, std::size_t maxBytes) {
+        if (j.is_string()) return j.get_ref<const std::string&>().size() <= maxBytes;
+        if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (it.key().size() > maxBytes || !TextsWithin(it.value(), maxBytes)) return false;
+            }
+        } else if (j.is_array()) {
+            for (const auto& item : j) {
+                if (!TextsWithin(item, maxBytes)) return false;
+            }
+        }
+        return true;
     }
     template <typename T>
     static T FromJson(std::string_view json) {

@@ -6,14 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "online/JsonUtils.h"
 #include "online/ServiceConfig.h"
+#include "online/UserModule.h"
 
 namespace TamselPuzzle {
 
 namespace {
 constexpr std::size_t kMaxLoggedBody = 4000;
-constexpr std::array<std::string_view, 8> kSecretFields = {
-    "token", "password", "captcha", "antiAddictionInfo", "idCard", "idNumber", "identity", "realName"};
+constexpr std::array<std::string_view, 13> kSecretFields = {
+    "token", "password", "captcha", "antiAddictionInfo", "idCard", "idNumber", "identity", "realName",
+    "name",  "phone",    "proof",   "smsCode",           "mobile"};
 constexpr std::array<std::string_view, 4> kSecretRoutes = {"playerLogin", "sorvanelUserRegister",
                                                            "getUserInfoByToken", "modifyAntiAddictionInfo"};
 
@@ -48,14 +51,29 @@ bool LogUtils::Enabled() {
 }
 
 void LogUtils::Log(std::string_view message) {
-    if (Enabled()) engine::Log::Info(message);
+    if (Enabled()) engine::Log::Info(Scrub(message));
 }
 
 void LogUtils::Log(std::string_view message, std::string_view context) {
-    if (Enabled()) engine::Log::Info(engine::Str(message, " (", context, ")"));
+    if (Enabled()) engine::Log::Info(Scrub(engine::Str(message, " (", context, ")")));
+}
+
+std::string LogUtils::Scrub(std::string_view text) {
+    std::string out(text);
+    const std::string token = UserModule::Token();
+    if (token.size() < 4) return out;
+    for (std::size_t at = 0; (at = out.find(token, at)) != std::string::npos; at += 3)
+        out.replace(at, token.size(), "***");
+    return out;
+}
+
+std::string LogUtils::Address(std::string_view url) {
+    return std::string(url.substr(0, url.find('?')));
 }
 
 std::string LogUtils::Mask(std::string_view body) {
+    if (!JsonUtils::NestingWithin(body, JsonUtils::kMaxNesting))
+        return "(answer nested too deeply, not logged)";
     nlohmann::ordered_json j = nlohmann::ordered_json::parse(body, nullptr, false);
     std::string out;
     if (j.is_discarded()) {
@@ -65,7 +83,7 @@ std::string LogUtils::Mask(std::string_view body) {
         out = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     if (out.size() > kMaxLoggedBody) out = out.substr(0, kMaxLoggedBody) + "...";
-    return out;
+    return Scrub(out);
 }
 
 bool LogUtils::IsSecretRoute(std::string_view url) {

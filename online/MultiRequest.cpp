@@ -6,7 +6,7 @@
 namespace TamselPuzzle {
 
 void MultiRequest::OnSendImplement(const std::string& url, Complete complete) {
-    LogUtils::Log("[Multi]url请求：" + url);
+    LogUtils::Log("[Multi]url请求：" + LogUtils::Address(url));
     if (!_content.HasHeader("token") && !Token.empty()) _content.AddHeader("token", Token);
     engine::HttpRequest req;
     req.method = engine::HttpRequest::Method::Post;

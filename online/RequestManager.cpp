@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/io/Http.h"
 #include "online/ServiceConfig.h"
 #include "online/UserModule.h"
@@ -41,8 +43,32 @@ void RequestManager::SendRequest(const std::string& url, const std::string& meth
     // The token goes to the configured service host only, whatever address a caller names.
     const auto serviceOrigin = engine::Http::Origin(ServerUrl());
     const bool toService = serviceOrigin && engine::Http::Origin(full) == serviceOrigin;
+    // Nothing goes to the service in the clear, except to this machine (the stand-in service).
+    if (toService && !IsSafeServiceAddress(full)) {
+        engine::Log::Warning("[NetworkManager] refused: the service address " + *serviceOrigin +
+                             " is not https; nothing sent");
+        engine::MainThread::Post([complete = std::move(complete)] {
+            RequestOverData refused;
+            refused.error = "the service address is not https";
+            if (complete) complete(refused);
+        });
+        return;
+    }
     request->Token = (!exempt && toService) ? UserModule::Token() : std::string();
     PostTo(full, std::move(request), std::move(complete));
+}
+
+bool RequestManager::IsSafeServiceAddress(const std::string& url) {
+    const auto origin = engine::Http::Origin(url);
+    if (!origin) return false;
+    if (origin->rfind("https://", 0) == 0) return true;
+    if (origin->rfind("http://", 0) != 0) return false;
+    const std::string hostPort = origin->substr(7);
+    const std::string host = hostPort.substr(0, hostPort.rfind(':'));
+    // 127.0.0.0/8 as a literal address only: a name such as "127.example.com" is anywhere.
+    const bool loopbackV4 = host.rfind("127.", 0) == 0 && std::count(host.begin(), host.end(), '.') == 3 &&
+                            host.find_first_not_of("0123456789.") == std::string::npos;
+    return loopbackV4 || host == "localhost" || host == "[::1]";
 }
 
 void RequestManager::PostTo(const std::string& url, std::shared_ptr<BaseRequest> request, Complete complete) {

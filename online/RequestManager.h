@@ -25,8 +25,6 @@ using FailHandle = std::function<void(const FailResponse&)>;
 class RequestManager {
   public:
     using Complete = BaseRequest::Complete;
-    // The message of a failure whose answer could not be read as a record.
-    static constexpr const char* kUnreadableAnswer = "unreadable answer from the service";
 
     static std::string ServerUrl();
     static std::string SuccessCode();
@@ -42,6 +40,8 @@ class RequestManager {
         SendRequest(CombineUrlAndProjectName(ServerUrl()), method, std::move(request), std::move(complete));
     }
     static void PostTo(const std::string& url, std::shared_ptr<BaseRequest> request, Complete complete);
+    // https, or plain http to this machine only.
+    static bool IsSafeServiceAddress(const std::string& url);
 
     template <typename T>
     static void Post(const std::string& url, const std::string& method, std::shared_ptr<BaseRequest> request,
@@ -97,9 +97,10 @@ class RequestManager {
             if (successHandle) successHandle(answer);
             return;
         }
+        // An unreadable answer fails with an empty code and an empty message: the panels show a text
+        // of their own.
         FailResponse fail = JsonUtils::ParserResponse<FailResponse>(responseText);
         fail.responseText = responseText;
-        if (!readable) fail.message = kUnreadableAnswer;
         if (failHandle) failHandle(fail);
     }
 

@@ -1,6 +1,7 @@
 // The web client's settings asset.
 #include "online/ServiceConfig.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -21,6 +22,8 @@ const ServiceConfig* ServiceConfig::Instance() {
         auto loaded = SettingsAsset::Load<ServiceConfig>(kAssetName);
         for (const auto& e : loaded.errors) engine::Log::Error("[NetworkManager] " + e);
         if (loaded.parsed) held = std::move(loaded.value);
+        // Development runs point the game at another service (the stand-in in tools/) without an edit.
+        if (const char* url = std::getenv("TAMSEL_SERVICE_URL"); held && url && *url) held->url = url;
     }
     return held ? &*held : nullptr;
 }

@@ -1,7 +1,7 @@
 // Sensitive-word masking.
 #include "online/WordFilter.h"
 
-#include <cwctype>
+#include <unicode/uchar.h>
 
 #include "engine/core/Log.h"
 #include "engine/data/Assets.h"
@@ -17,8 +17,10 @@ bool FilterOn() {
 }  // namespace
 
 std::wstring WordFilter::ToUpper(std::wstring_view text) {
+    // ICU's simple mapping: every cased letter of any script, one character for one, so positions in
+    // the upper-cased text are positions in the player's text.
     std::wstring out(text);
-    for (auto& c : out) c = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
+    for (auto& c : out) c = static_cast<wchar_t>(u_toupper(static_cast<UChar32>(c)));
     return out;
 }
 
@@ -62,22 +64,30 @@ void WordFilter::InitFilter(const std::vector<std::string>& words) {
     }
 }
 
-int WordFilter::_longestMatch(const std::wstring& upper, std::size_t beginIndex) {
-    if (!_map) return 0;
+int WordFilter::_matchLength(const std::wstring& upper, std::size_t beginIndex) {
+    if (!_map || beginIndex >= upper.size()) return 0;
+    // After a word's last character the walk stays where it was, so that character and its siblings
+    // go on matching: with "AB" listed, "ABBB" is masked whole and "ABC" of a listed "ABC" never is.
     const Node* node = _map.get();
-    int longest = 0;
-    for (std::size_t i = beginIndex; i < upper.size(); ++i) {
-        auto it = node->children.find(upper[i]);
+    bool wordEnd = false;
+    int count = 0;
+    while (true) {
+        auto it = node->children.find(upper[beginIndex + static_cast<std::size_t>(count)]);
         if (it == node->children.end()) break;
-        node = it->second.get();
-        if (node->IsEnd) longest = static_cast<int>(i - beginIndex + 1);
+        if (it->second->IsEnd) {
+            wordEnd = true;
+        } else {
+            node = it->second.get();
+        }
+        ++count;
+        if (beginIndex + static_cast<std::size_t>(count) >= upper.size()) break;
     }
-    return longest;
+    return wordEnd ? count : 0;
 }
 
 int WordFilter::_checkFilterWord(const std::string& txt, int beginIndex) {
     if (beginIndex < 0) return 0;
-    return _longestMatch(ToUpper(Utf8::ToWide(txt)), static_cast<std::size_t>(beginIndex));
+    return _matchLength(ToUpper(Utf8::ToWide(txt)), static_cast<std::size_t>(beginIndex));
 }
 
 std::string WordFilter::SearchFilterWordAndReplace(const std::string& txt) {
@@ -87,7 +97,7 @@ std::string WordFilter::SearchFilterWordAndReplace(const std::string& txt) {
     std::wstring copy = original;
     bool masked = false;
     for (std::size_t i = 0; i < upper.size();) {
-        const int n = _longestMatch(upper, i);
+        const int n = _matchLength(upper, i);
         if (n == 0) {
             ++i;
             continue;

@@ -49,7 +49,7 @@ class WordFilter : public engine::Component {
     }
 
   private:
-    static int _longestMatch(const std::wstring& upper, std::size_t beginIndex);
+    static int _matchLength(const std::wstring& upper, std::size_t beginIndex);
 };
 
 }  // namespace TamselPuzzle

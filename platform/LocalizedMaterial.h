@@ -21,8 +21,9 @@ class LocalizedMaterial : public engine::Component {
   public:
     enum class Look { Chinese, English, Hybrid };
 
-    static inline const std::vector<std::string> LangMainland{"zh-CN"};
-    static inline const std::vector<std::string> LangZh{"zh", "zh-HK", "zh-MO", "zh-SG", "zh-TW"};
+    // "zh" is the game's own code for its (simplified) Chinese texts, so it counts as "zh-CN".
+    static inline const std::vector<std::string> LangMainland{"zh-CN", "zh"};
+    static inline const std::vector<std::string> LangZh{"zh-HK", "zh-MO", "zh-SG", "zh-TW"};
 
     // One material per slot of the renderer; the renderer here draws one, the first.
     std::vector<std::shared_ptr<engine::Material>> matChinese;

@@ -6,7 +6,7 @@ PACKAGES=(
     cmake g++ ninja-build pkg-config git
     libsdl2-dev libsdl2-mixer-dev libglew-dev libimgui-dev libglm-dev
     nlohmann-json3-dev libcurl4-openssl-dev libssl-dev openssl libstb-dev
-    libcpp-httplib-dev libsqlite3-dev
+    libcpp-httplib-dev libsqlite3-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils

@@ -6,7 +6,8 @@
 //       co_await EndOfFrame();              // after drawing, before UI events
 //       co_await Frames(3);
 //       co_await RealSeconds(1.f);          // unscaled time
-//       co_await Until([&] { return ready; });
+//       auto isReady = [&] { return ready; };
+//       co_await Until(isReady);            // a named predicate, see the rules
 //       co_await OtherRoutine();            // runs the other routine to its end first
 //   }
 //   component->StartRoutine(Blink(light));  // the first step runs at once
@@ -17,6 +18,8 @@
 // - Pass parameters by value or as pointers the owner outlives; do not capture locals by reference in a
 //   coroutine lambda.
 // - An exception escaping a step is logged as an error and ends that routine.
+// - Build a predicate outside the co_await expression: GCC 12 can destroy a lambda made inside the
+//   operand of co_await twice, which corrupts the heap when the lambda captures anything that owns memory.
 #pragma once
 
 #include <coroutine>

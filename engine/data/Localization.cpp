@@ -1,6 +1,8 @@
 // Term tables per language, the missing-term warnings and the language-changed subscribers.
 #include "engine/data/Localization.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -164,6 +166,21 @@ std::string Localization::Get(std::string_view key) {
         Log::Warning(Str("[Localization] no term '", key, "' in language '", s.language, "'"));
     }
     return std::string(key);
+}
+
+std::string Localization::LanguageOfLocale(std::string_view locale) {
+    const std::string_view language = locale.substr(0, locale.find_first_of("_-.@"));
+    for (const auto& known : Languages()) {
+        if (!language.empty() && known == language) return known;
+    }
+    return std::string(kDefaultLanguage);
+}
+
+std::string Localization::SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return "";
 }
 
 std::vector<std::string> Localization::Languages() {

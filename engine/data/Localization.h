@@ -53,6 +53,12 @@ class Localization {
     static std::optional<std::string> TryGet(std::string_view key);
     static bool HasTerm(std::string_view key) { return TryGet(key).has_value(); }
 
+    // The language of a system locale ("zh_CN.UTF-8", "en_US", "C") among Languages(): its language
+    // part when a file has it, else kDefaultLanguage.
+    static std::string LanguageOfLocale(std::string_view locale);
+    // The system's locale from LC_ALL, LC_MESSAGES or LANG, first set wins; "" when none is.
+    static std::string SystemLocale();
+
     // The languages with a file among the assets, sorted ("en", "zh").
     static std::vector<std::string> Languages();
     // Every distinct character (code point) of every language file's texts, sorted ascending: what

@@ -1,5 +1,6 @@
 #include "platform/antiaddiction/AddictionRegisterWindow.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,7 +44,9 @@ engine::Routine Verify(AddictionRegisterWindow* window, std::string name, std::s
                           {"projectName", AntiSetting::Instance().projectName},
                           {"ai", ai}},
                          [answer](const AntiServerQuery::Result& r) { *answer = r; });
-    co_await engine::Until([answer] { return answer->has_value(); });
+    // A named predicate: a lambda made inside the co_await expression is released twice by the compiler.
+    std::function<bool()> answered = [answer] { return answer->has_value(); };
+    co_await engine::Until(answered);
     window->SetLoading(false);
     const AntiServerQuery::Result& r = **answer;
     if (!r.ok || r.body.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 #include "engine/backend/Input.h"
@@ -49,7 +50,9 @@ engine::Routine HolidayQuery(AntiAddictionSystem* system) {
     auto result = std::make_shared<std::optional<AntiServerQuery::Result>>();
     AntiServerQuery::Get(Setting().isHolidayUrl, {},
                          [result](const AntiServerQuery::Result& r) { *result = r; });
-    co_await engine::Until([result] { return result->has_value(); });
+    // A named predicate: a lambda made inside the co_await expression is released twice by the compiler.
+    std::function<bool()> answered = [result] { return result->has_value(); };
+    co_await engine::Until(answered);
     const AntiServerQuery::Result& r = **result;
     // The service's clock from here on: a device clock set to an evening hour opens no curfew.
     if (r.serverDate > 0) AntiClock::AnchorTo(static_cast<std::time_t>(r.serverDate));

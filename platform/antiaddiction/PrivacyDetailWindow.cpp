@@ -1,5 +1,6 @@
 #include "platform/antiaddiction/PrivacyDetailWindow.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,7 +27,9 @@ engine::Routine LoadText(PrivacyDetailWindow* window) {
     auto answer = std::make_shared<std::optional<AntiServerQuery::Result>>();
     AntiServerQuery::Get(AntiSetting::Instance().privacyUrl, {},
                          [answer](const AntiServerQuery::Result& r) { *answer = r; });
-    co_await engine::Until([answer] { return answer->has_value(); });
+    // A named predicate: a lambda made inside the co_await expression is released twice by the compiler.
+    std::function<bool()> answered = [answer] { return answer->has_value(); };
+    co_await engine::Until(answered);
     const AntiServerQuery::Result& r = **answer;
     std::string content;
     if (r.ok) {

@@ -23,7 +23,7 @@ class BuildSwitchTest : public ComplianceTest {
         PlatformManager::AntiAddictionStarted = false;
         PlatformManager::StartAgeTipShowed = false;
         TamselPuzzle::TitleScene::_firstEnterCheckLoginFlag = true;
-        TamselPuzzle::NetworkManager::LoggedIn = false;
+        TamselPuzzle::TamselGame::user.CurrentUserInfo.reset();
         TamselPuzzle::SceneBuilders::RegisterAll(false);
     }
     void TearDown() override {

@@ -51,7 +51,7 @@ TEST_F(GameSceneFlowTest, StoryLevelRisesShowsItsTitleAndRunsItsTutorialWhenItHa
         const char* level;
         bool tutor;
     };
-    for (const Case c : {Case{"s_10010", true}, Case{"s_10020", false}}) {
+    for (const Case c : {Case{"d0/c0_01", true}, Case{"s_10020", false}}) {
         SCOPED_TRACE(c.level);
         AddStoryMap(c.level, SmallLevel("LEVEL/title"));
         LevelManager::SetLevelMode();

@@ -48,7 +48,7 @@ class SceneTest : public EngineTest {
         LevelManager::_lastIsLevel = false;
         CloudMapManager::LoadedMapData.reset();
         TitleScene::_firstEnterCheckLoginFlag = true;
-        NetworkManager::LoggedIn = false;
+        TamselGame::user.CurrentUserInfo.reset();
         ModalOverlay::Reset();
         StoryBookManager::State = StoryBookState::Closed;
         EditorCore::TestMode = false;

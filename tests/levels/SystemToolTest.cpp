@@ -10,6 +10,7 @@
 
 #include "../EngineFixture.h"
 #include "LoopbackServer.h"
+#include "StandinService.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Display.h"
 #include "engine/backend/ScreenCapture.h"
@@ -29,6 +30,8 @@
 #include "levels/save/MultiPlatformTool.h"
 #include "levels/save/SaveFileStore.h"
 #include "levels/save/SaveFormat.h"
+#include "online/AccountPasswordForm.h"
+#include "online/AccountRegisterForm.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkMessagePanel.h"
 #include "online/ServiceConfig.h"
@@ -161,8 +164,33 @@ TEST_F(StorageTest, NoSettingsFileGivesTheDesktopDefaults) {
     EXPECT_FALSE(s.muteMusic);
     EXPECT_FALSE(s.muteSfx);
     EXPECT_EQ(s.quality, 3);
-    EXPECT_EQ(s.Language, engine::Localization::CurrentLanguage());
     EXPECT_EQ(s.framerate, 0);
+}
+
+TEST_F(StorageTest, FirstStartTakesTheLanguageOfTheSystemLocale) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    const Case cases[] = {{"zh_CN.UTF-8", "zh"}, {"zh_TW", "zh"}, {"en_GB.UTF-8", "en"},
+                          {"fr_FR.UTF-8", "en"}, {"C", "en"},     {"", "en"}};
+    const char* old = std::getenv("LC_ALL");
+    const std::string saved = old ? old : "";
+    const char* oldLang = std::getenv("LANG");
+    const std::string savedLang = oldLang ? oldLang : "";
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.locale, 1);
+        if (!*c.locale) unsetenv("LC_ALL");
+        if (!*c.locale) setenv("LANG", "", 1);
+        SystemTool::LoadSettings();
+        EXPECT_EQ(storage->CurrentSettings.Language, c.language) << c.locale;
+    }
+    if (old) {
+        setenv("LC_ALL", saved.c_str(), 1);
+    } else {
+        unsetenv("LC_ALL");
+    }
+    if (oldLang) setenv("LANG", savedLang.c_str(), 1);
 }
 
 TEST_F(StorageTest, SavedSettingsComeBackEncryptedWithASideFileAndAtLeast640x360) {
@@ -554,6 +582,52 @@ TEST_F(StorageTest, UploadWithoutDescriptionSendsNothingAndAFullOneSendsMapAndTh
     EXPECT_EQ(map.difficult, 4);
     EXPECT_TRUE(storage->currentSceneTempData.ScreenShot);
     EXPECT_FALSE(NetworkMessagePanel::Title.empty());  // the refusal is shown as a failed request
+}
+
+TEST_F(StorageTest, APassedMapUploadedToTheStandInServiceIsFoundBySearch) {
+    standin::Options options;
+    options.pbkdf2Iterations = 1000;
+    standin::StandinService service(options);
+    ASSERT_TRUE(service.Start());
+    engine::Assets::SetOverride(ServiceConfig::kAssetName,
+                                nlohmann::json{{"url", service.Url()}, {"projectName", "tamsel"}}.dump());
+    ServiceConfig::Unload();
+    bool done = false;
+    TamselGame::user.Register(
+        AccountRegisterForm("", "uploader1", "password1", "Uploader", 0),
+        [&](const SuccessResponse&) { done = true; }, [&](const FailResponse&) { done = true; });
+    ASSERT_TRUE(FramesUntil(*eng, [&] { return done; }));
+    done = false;
+    TamselGame::user.Login(
+        AccountPasswordForm("uploader1", "password1", 0, ""),
+        [&](const LoginSuccessResponse&) { done = true; }, [&](const FailResponse&) { done = true; });
+    ASSERT_TRUE(FramesUntil(*eng, [&] { return done; }));
+    ASSERT_TRUE(NetworkManager::IsLogin());
+
+    LevelManager::SetAutomatonPass();
+    SystemTool::SetCurrentSceneTitle("Shared loop");
+    SystemTool::SetCurrentSceneDesc("Round and round");
+    storage->currentSceneScreenshot = MapWithThumbnail("Shared loop").ScreenShot;
+    LevelManager::Difficult = 3;
+    SystemTool::UploadCurrentMap();
+    ASSERT_TRUE(FramesUntil(*eng, [&] { return !NetworkMessagePanel::Waiting; }));
+    EXPECT_TRUE(NetworkMessagePanel::Title.empty()) << NetworkMessagePanel::Text;
+
+    MapSearchForm byName;
+    byName.searchType = MapSearchType::MapName;
+    byName.search = "Shared";
+    std::optional<MapSearchSuccessResponse> found;
+    NetworkManager::ServiceModule.SearchMap(
+        byName, [&](const MapSearchSuccessResponse& r) { found = r; },
+        [&](const FailResponse&) { done = true; });
+    ASSERT_TRUE(FramesUntil(*eng, [&] { return found.has_value(); }));
+    ASSERT_EQ(found->data.data.size(), 1u);
+    EXPECT_EQ(found->data.data[0].mapTitle, "Shared loop");
+    EXPECT_EQ(found->data.data[0].mapDesc, "Round and round");
+    EXPECT_EQ(found->data.data[0].nickName, "Uploader");
+    TamselGame::user.Logout();
+    engine::Assets::ClearOverrides();
+    ServiceConfig::Unload();
 }
 
 }  // namespace

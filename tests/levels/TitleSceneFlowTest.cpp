@@ -116,8 +116,11 @@ TEST_F(TitleSceneFlowTest, BackKeyWithNothingOpenGoesBackInTheBookAndQuitsOnlyOn
         SCOPED_TRACE(static_cast<int>(c.platform) * 10 + c.bookOpen);
         PlatformManager::Inst->build.targetPlatform = c.platform;
         StoryBookManager::State = c.bookOpen ? StoryBookState::Chapter : StoryBookState::Closed;
+        log.Clear();
         Back();
-        EXPECT_EQ(StoryBookManager::State, StoryBookState::Closed);
+        // The book takes the key (its pages decide the step back); nothing else does.
+        EXPECT_EQ(log.Contains("[StoryBookManager] OnBackButton"), c.bookOpen);
+        StoryBookManager::State = StoryBookState::Closed;
         EXPECT_EQ(engine::Engine::Inst()->QuitRequested(), c.quits);
     }
 }
@@ -139,13 +142,13 @@ TEST_F(TitleSceneFlowTest, LoginPromptOnlyAtTheFirstEntryWhenTheBuildAsksAndNobo
         SCOPED_TRACE(c.name);
         TitleScene::_firstEnterCheckLoginFlag = true;
         PlatformManager::Inst->build.askForLoginOnStart = c.ask;
-        NetworkManager::LoggedIn = c.loggedIn;
+        TamselGame::user.CurrentUserInfo = (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
         DZView::Hide(DZView::NetworkLogin_Panel);
         TitleScene::CheckLogin();
         EXPECT_EQ(DZView::IsVisible(DZView::NetworkLogin_Panel), c.prompts);
         EXPECT_EQ(TitleScene::_firstEnterCheckLoginFlag, c.flagAfter);
         // Later entries never prompt, even after a logout.
-        NetworkManager::LoggedIn = false;
+        TamselGame::user.CurrentUserInfo.reset();
         DZView::Hide(DZView::NetworkLogin_Panel);
         if (c.ask) {
             TitleScene::CheckLogin();

@@ -173,7 +173,7 @@ TEST_F(UiCoordinationTest, BackKeyWithNothingOpenDependsOnTheEditorState) {
 TEST_F(UiCoordinationTest, UploadFromTheFinishPanelAsksForALoginFirst) {
     for (const bool loggedIn : {false, true}) {
         SCOPED_TRACE(loggedIn);
-        NetworkManager::LoggedIn = loggedIn;
+        TamselGame::user.CurrentUserInfo = (loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
         NetworkMessagePanel::Text.clear();
         GameSceneManager::GoalFinished();
         ASSERT_TRUE(DZView::IsVisible(DZView::Editor_Finish_Panel));

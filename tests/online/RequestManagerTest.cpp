@@ -96,8 +96,9 @@ TEST_F(RequestManagerTest, AnswersBecomeOneSuccessOrOneFailure) {
         {"refused", 200, R"({"code":"720","message":"token expired"})", false, "720", "token expired"},
         {"missing", 404, "", false, "", "NotFound"},
         {"broken", 500, "server exploded", false, "", "server exploded"},
-        {"text", 200, "<html>maintenance</html>", false, "", RequestManager::kUnreadableAnswer},
-        {"array", 200, "[1,2]", false, "", RequestManager::kUnreadableAnswer},
+        // Unreadable answers fail with an empty code and an empty message.
+        {"text", 200, "<html>maintenance</html>", false, "", ""},
+        {"array", 200, "[1,2]", false, "", ""},
         {"empty", 200, "", false, "", ""},
     };
     for (const Case& c : cases) {
@@ -116,8 +117,9 @@ TEST_F(RequestManagerTest, AnswersBecomeOneSuccessOrOneFailure) {
         EXPECT_EQ(r.message, c.message) << c.route;
         // A readable 2xx keeps the whole body; transport and HTTP failures carry none.
         EXPECT_EQ(r.responseText, c.status == 200 ? c.body : "") << c.route;
-        const bool unreadable = c.message == RequestManager::kUnreadableAnswer;
+        const bool unreadable = std::string(c.route) == "text" || std::string(c.route) == "array";
         EXPECT_EQ(caseLog.Count("解析错误:") > 0, unreadable) << c.route;
+        EXPECT_EQ(caseLog.Count("maintenance"), 0) << "the parse-error line quotes the answer";
     }
 }
 

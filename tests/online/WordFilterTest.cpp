@@ -44,7 +44,7 @@ class WordFilterTest : public EngineTest {
     }
 };
 
-TEST_F(WordFilterTest, MasksTheLongestListedWordAtEachPosition) {
+TEST_F(WordFilterTest, MasksWhatTheTreeWalkFindsAtEachPosition) {
     struct Case {
         std::vector<std::string> words;
         const char* text;
@@ -53,20 +53,25 @@ TEST_F(WordFilterTest, MasksTheLongestListedWordAtEachPosition) {
     const Case cases[] = {
         {{"BAD"}, "xbady", "x***y"},
         {{"BAD"}, "xBaDy", "x***y"},
-        {{"AB", "ABC"}, "ABC", "***"},
+        // The walk stays on a word's last node: the longer word is never reached, repeats are masked.
+        {{"AB", "ABC"}, "ABC", "**C"},
         {{"AB", "ABCD"}, "ABCX", "**CX"},
-        {{"AB"}, "ABBB", "**BB"},
+        {{"AB"}, "ABBB", "****"},
         {{"AB", "BC"}, "ABC", "**C"},
         {{"BAD"}, "", ""},
         {{"BAD"}, "BA", "BA"},
         {{"坏词"}, "这是坏词吗", "这是**吗"},
+        // Every cased letter is compared upper-cased, not ASCII only.
+        {{"ÄRGER"}, "so ärger", "so *****"},
+        {{"ΚΑΚΟ"}, "ένα κακο", "ένα ****"},
+        {{"ПЛОХО"}, "плохо!", "*****!"},
     };
     for (const auto& c : cases) {
         WordFilter::InitFilter(c.words);
         EXPECT_EQ(WordFilter::SearchFilterWordAndReplace(c.text), c.masked) << c.text;
     }
     WordFilter::InitFilter({"AB", "ABC"});
-    EXPECT_EQ(WordFilter::_checkFilterWord("xabc", 1), 3);
+    EXPECT_EQ(WordFilter::_checkFilterWord("xabc", 1), 2);
     EXPECT_EQ(WordFilter::_checkFilterWord("xabc", 0), 0);
     EXPECT_EQ(WordFilter::_checkFilterWord("xabc", 4), 0);
 }

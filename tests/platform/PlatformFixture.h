@@ -88,7 +88,7 @@ class PlatformTest : public EngineTest {
         DeviceVibrator::Reset();
         engine::Display::Reset();
         Analytics::Reset();
-        NetworkManager::LoggedIn = false;
+        TamselGame::user.CurrentUserInfo.reset();
         TamselGame::user.CurrentUserInfo.reset();
     }
     void TearDown() override {
@@ -100,7 +100,7 @@ class PlatformTest : public EngineTest {
         PlatformManager::RunningPlatformOverride.reset();
         PlatformManager::LocalTime = nullptr;
         engine::Display::Reset();
-        NetworkManager::LoggedIn = false;
+        TamselGame::user.CurrentUserInfo.reset();
     }
 
     // A new engine and cleared state for the next case of a table.

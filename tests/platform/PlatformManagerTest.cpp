@@ -235,7 +235,7 @@ TEST_F(PlatformTest, AntiAddictionStartsOncePerProcessWithTheRecordFileOfTheLogi
     EXPECT_TRUE(anti->calls.empty());
     EXPECT_FALSE(local->ageTipButton->activeSelf() || local->privacyButton->activeSelf());
     // A login starts it whatever the build says, with the online record.
-    NetworkManager::LoggedIn = true;
+    TamselGame::user.CurrentUserInfo = UserInfoData{};
     anti->registered = true;
     PlatformManager::Inst->StartAntiAddictionSystem(std::string("{\"Anti_IsGuest\":0}"));
     EXPECT_EQ(anti->calls, (std::vector<std::string>{"online file {\"Anti_IsGuest\":0}", "start"}));

@@ -66,7 +66,7 @@ TEST_F(RegionalTest, MaterialLookByLanguageAndMarket) {
         L cn, global;
     };
     const Case cases[] = {
-        {"zh-CN", L::Chinese, L::Hybrid},  {"zh-TW", L::Hybrid, L::Hybrid}, {"zh", L::Hybrid, L::Hybrid},
+        {"zh-CN", L::Chinese, L::Hybrid},  {"zh-TW", L::Hybrid, L::Hybrid}, {"zh", L::Chinese, L::Hybrid},
         {"zh-cn", L::English, L::English}, {"ja", L::English, L::English},  {"en", L::English, L::English},
         {"fr", L::English, L::English},
     };

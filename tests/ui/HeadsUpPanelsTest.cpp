@@ -189,7 +189,7 @@ TEST_F(HeadsUpTest, UploadEntryRefusesInOrder) {
             LevelManager::SetAutomatonPass();
         else
             LevelManager::CleanAutomatonPass();
-        NetworkManager::LoggedIn = c.loggedIn;
+        TamselGame::user.CurrentUserInfo = (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
         if (c.running) {
             Click("Edit Play Run");
             Frames(2);

@@ -155,7 +155,7 @@ TEST_F(MenusTest, RefusedOrFailedSavesSayWhyAndKeepNoCaptureNorTestMode) {
 
 TEST_F(MenusTest, UploadOfAnUnchangedMapWithoutScreenshotCapturesFirstOrSaysItCannot) {
     Editor();
-    NetworkManager::LoggedIn = true;
+    TamselGame::user.CurrentUserInfo = UserInfoData{};
     LevelManager::SetAutomatonPass();
     LevelManager::ModifiedAfterSave = false;
     for (bool captureWorks : {true, false}) {
@@ -278,10 +278,10 @@ TEST_F(MenusTest, FreePlayListsTitledMapsPlaysTheChosenOneAndAsksForALoginOnTheC
     panel->OnToggleTab("cloud");
     EXPECT_EQ(NetworkMessagePanel::Text, Shown("MSG/please_log_in"));
     EXPECT_FALSE(cloudAsked);
-    NetworkManager::LoggedIn = true;
+    TamselGame::user.CurrentUserInfo = UserInfoData{};
     panel->OnToggleTab("bookmark");
     EXPECT_TRUE(cloudAsked) << "the cloud side is handed the tab";
-    NetworkManager::LoggedIn = false;
+    TamselGame::user.CurrentUserInfo.reset();
 
     panel->Thumbs()[0]->toggle->SetIsOn(true);
     Frames(5);

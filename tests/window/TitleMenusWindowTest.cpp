@@ -44,7 +44,7 @@ class TitleMenusWindow : public ::testing::Test {
         engine::Paths::SetDataDir(dataDir);
         LevelManager::Mode = LevelEditorMode::Editor;
         LevelManager::_lastIsLevel = false;
-        NetworkManager::LoggedIn = false;
+        TamselGame::user.CurrentUserInfo.reset();
         ModalOverlay::Reset();
         engine::EngineConfig config = SmallWindow("title menus");
         // The size the settings ask for, so the window keeps it.

@@ -9,6 +9,8 @@
 #include "input/MouseCameraController.h"
 #include "input/MouseUX.h"
 #include "levels/NCM.h"
+#include "ui/StoryBookManager.h"
+#include "ui/story/CreditManager.h"
 #include "world/views/Human.h"
 #include "world/views/PortalObject.h"
 
@@ -19,6 +21,8 @@ TEST(GraphAssets, EveryGraphValidatesAgainstTheRegisteredCommands) {
     PortalObject::RegisterCommands();
     Human::RegisterCommands();
     NCM::RegisterCommands();
+    StoryBookManager::RegisterCommands();
+    CreditManager::RegisterCommands();
     CameraControler::RegisterCommands();
     MouseCameraController::RegisterCommands();
     MouseUX::RegisterCommands();

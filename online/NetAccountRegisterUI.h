@@ -1,0 +1,32 @@
+// Registration by account name: name, password, its repetition and a nickname.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "online/FailResponse.h"
+#include "online/NetAccountInputForm.h"
+#include "online/NetConfirmPasswordInputForm.h"
+#include "online/NetNicknameInputForm.h"
+#include "online/NetPasswordInputForm.h"
+#include "online/SuccessResponse.h"
+
+namespace TamselPuzzle {
+
+class NetAccountRegisterUI : public engine::Component {
+  public:
+    engine::Ref<NetAccountInputForm> accountInput;
+    engine::Ref<NetPasswordInputForm> passwordInput;
+    engine::Ref<NetConfirmPasswordInputForm> confirmPasswordInput;
+    engine::Ref<NetNicknameInputForm> inputNickname;
+    engine::Ref<engine::ui::Button> registerButton;
+
+    void Start() override { Init(); }
+    void Init();
+    void Update() override;
+    void OnClickRegister();
+    void RegisterSuccess(const SuccessResponse& response);
+    void RegisterFail(const FailResponse& response);
+};
+
+}  // namespace TamselPuzzle

@@ -1,0 +1,31 @@
+// The library's phone login mode: phone number and SMS code. It sends no login request.
+#pragma once
+
+#include "online/CaptchaButtonForm.h"
+#include "online/CaptchaInputForm.h"
+#include "online/PhoneInputForm.h"
+#include "online/UI_UserModeBase.h"
+
+namespace TamselPuzzle {
+
+class UI_PhoneLogin : public UI_UserModeBase {
+  public:
+    engine::Ref<PhoneInputForm> phoneInput;
+    engine::Ref<CaptchaInputForm> captchaInput;
+    engine::Ref<CaptchaButtonForm> captchaButton;
+
+    void Init() override {
+        if (phoneInput) phoneInput->Init();
+        if (captchaInput) captchaInput->Init();
+        if (captchaButton) captchaButton->Init();
+    }
+    void CheckInputToAction() override {
+        const bool phone = phoneInput && phoneInput->CheckToTips();
+        const bool code = captchaInput && captchaInput->CheckToTips();
+        checkAction = phone && code;
+        if (captchaButton) captchaButton->CheckRelationInput();
+    }
+    bool UserUrl(Success, Fail) override { return checkAction; }
+};
+
+}  // namespace TamselPuzzle

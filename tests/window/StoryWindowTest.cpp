@@ -1,0 +1,164 @@
+// The story on the real window, worked by SDL events pushed into SDL's queue: the book opened from the
+// title's main menu, a chapter chosen, its story read, the first level chosen and played, and the level's
+// label drawn in the game scene. Skipped when there is no display.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "SdlEvents.h"
+#include "engine/backend/Renderer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/data/Localization.h"
+#include "engine/data/Paths.h"
+#include "engine/fsm/FsmRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "levels/GameSceneManager.h"
+#include "levels/LevelManager.h"
+#include "levels/SceneBuilders.h"
+#include "platform/PlatformManager.h"
+#include "ui/LevelInfoText.h"
+#include "ui/StoryBook.h"
+#include "ui/StoryBookManager.h"
+#include "ui/story/LevelIcon.h"
+
+namespace TamselPuzzle {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+class StoryWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        dataDir = std::filesystem::temp_directory_path() / ("tp_story_window_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        engine::Paths::SetDataDir(dataDir);
+        LevelManager::Mode = LevelEditorMode::Editor;
+        LevelManager::_lastIsLevel = false;
+        StoryBookManager::State = StoryBookState::Closed;
+        engine::EngineConfig config;
+        config.headless = false;
+        // The size the title's default settings ask for, so the window keeps it.
+        config.screenWidth = 1280;
+        config.screenHeight = 720;
+        config.windowTitle = "story";
+        eng = std::make_unique<engine::Engine>(config);
+        ASSERT_NE(eng->imgui(), nullptr) << "a display is set but the UI did not start";
+        SceneBuilders::RegisterAll(false);
+        engine::Localization::SetLanguage("en");
+    }
+    void TearDown() override {
+        eng.reset();
+        engine::Paths::SetDataDir({});
+        std::filesystem::remove_all(dataDir);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng->Step(kFrame);
+    }
+    // A UI element's point in SDL's window coordinates (y from the top).
+    static glm::ivec2 At(const engine::GameObject* obj, glm::vec2 fraction = {0.5f, 0.5f}) {
+        const auto space = engine::ui::RectTransform::Resolve(obj);
+        const engine::ui::UiRect r = space.ToCanvas(space.rect);
+        const float scale = engine::ui::Canvas::RootOf(obj)->scaleFactor();
+        const glm::vec2 p = glm::vec2(r.x + r.width * fraction.x, r.y + r.height * fraction.y) * scale;
+        return {static_cast<int>(p.x), engine::Screen::height - 1 - static_cast<int>(p.y)};
+    }
+    void Click(const engine::GameObject* obj) {
+        ASSERT_TRUE(obj && obj->activeInHierarchy());
+        const glm::ivec2 p = At(obj);
+        SdlEvents::MouseMove(p.x, p.y);
+        Frames(2);
+        SdlEvents::MouseButton(p.x, p.y, true);
+        Frames(2);
+        SdlEvents::MouseButton(p.x, p.y, false);
+        Frames(3);
+    }
+    // The screen's pixels of a UI element's rectangle, read after the UI is drawn.
+    engine::Image ScreenArea(const engine::GameObject* obj) {
+        const glm::ivec2 lo = At(obj, {0.f, 0.f});
+        const glm::ivec2 hi = At(obj, {1.f, 1.f});
+        area = {eng->renderer(), lo.x, engine::Screen::height - 1 - lo.y, hi.x - lo.x, lo.y - hi.y, {}};
+        const int hook = eng->AddFrameHook(engine::FramePhase::Render, [this] {
+            ImGui::GetForegroundDrawList()->AddCallback(
+                [](const ImDrawList*, const ImDrawCmd* cmd) {
+                    auto* a = static_cast<Area*>(cmd->UserCallbackData);
+                    a->pixels = a->renderer->ReadPixels(a->x, a->y, a->w, a->h);
+                },
+                &area);
+        });
+        Frames(1);
+        eng->RemoveFrameHook(hook);
+        return area.pixels;
+    }
+
+    struct Area {
+        engine::Renderer* renderer = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        engine::Image pixels;
+    } area;
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(StoryWindowTest, BookOpensByClicksAndTheFirstLevelShowsItsLabel) {
+    engine::SceneManager::LoadNow(PlatformManager::GetTitleSceneName());
+    Frames(5);
+    engine::Transform* story =
+        engine::GameObject::Find("Title Main Menu Holder")->transform()->FindDeep("Story");
+    ASSERT_NE(story, nullptr);
+    Click(story->gameObject());
+    ASSERT_EQ(StoryBookManager::State, StoryBookState::Chapter);
+    StoryBook& book = *StoryBook::Inst;
+
+    Click(book.hoverButtons[0]->gameObject());
+    ASSERT_EQ(StoryBookManager::State, StoryBookState::Story);
+    Click(book.nextButton);
+    Click(book.nextButton);
+    ASSERT_EQ(StoryBookManager::State, StoryBookState::Level);
+
+    engine::GameObject* icon = book.levelPages[0]->transform()->Find("Level 1")->gameObject();
+    Click(icon);
+    ASSERT_EQ(book._selectedLevelName, "d0/c0_01");
+    Click(book.levelInfoPanel->transform()->Find("Play")->gameObject());
+    auto gameState = [] {
+        engine::GameObject* flow = engine::GameObject::Find("Game Scene");
+        return flow ? flow->GetComponent<engine::FsmRunner>()->CurrentState() : std::string();
+    };
+    for (int i = 0; i < 900 && gameState() != "Tutorial" && gameState() != "Editing"; ++i) Frames(1);
+    // The first level opens its handbook tutorial; closing the handbook ends it.
+    if (gameState() == "Tutorial") GameSceneManager::OnTutorFinished();
+    for (int i = 0; i < 300 && gameState() != "Editing"; ++i) Frames(1);
+    ASSERT_EQ(gameState(), "Editing");
+    ASSERT_TRUE(LevelManager::IsLevelMode());
+    ASSERT_NE(LevelInfoText::_inst, nullptr);
+    engine::ui::Text* label = LevelInfoText::_inst->_text;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "01  First Rails");
+
+    // The label is on the screen: its rectangle looks different with the text and without it.
+    Frames(10);
+    const std::string text = label->text;
+    const engine::Image with = ScreenArea(label->gameObject());
+    label->text.clear();
+    const engine::Image without = ScreenArea(label->gameObject());
+    label->text = text;
+    ASSERT_GT(with.Width() * with.Height(), 0);
+    int differing = 0;
+    for (int i = 0; i < with.Width() * with.Height() * 4; ++i)
+        differing += std::abs(with.Pixels()[i] - without.Pixels()[i]) > 40;
+    EXPECT_GT(differing, 20) << "the level label is not drawn";
+}
+
+}  // namespace
+}  // namespace TamselPuzzle
