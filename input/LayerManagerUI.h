@@ -1,22 +1,47 @@
-// The layer lock panel. Stand-in: shows and hides its view; the locks come with the input subsystem.
+// The editor's layer lock panel: four toggles that lock blocks, tracks, what stands on tracks and the
+// objects off the track. The layers nest (block > track > on-track): locking one locks those around it,
+// unlocking one unlocks those inside it.
 #pragma once
 
-#include "editor/EditorCore.h"
-#include "editor/EditorLayer.h"
-#include "engine/core/Log.h"
+#include <string>
+
+#include "engine/core/Component.h"
 #include "ui/GeneralViewPanel.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Toggle;
+}
+}  // namespace engine
 
 namespace TamselPuzzle {
 
-class LayerManagerUI : public GeneralViewPanel<LayerManagerUI> {
+class LayerManagerUI : public engine::Component, public GeneralViewPanel<LayerManagerUI> {
   public:
     static constexpr const char* kViewName = "Layer Manager Panel";
-    // Turns the four layer locks off; the toggles come with the panel.
-    static void ResetLock() {
-        for (EditorLayer layer :
-             {EditorLayer::Block, EditorLayer::Track, EditorLayer::OnTrack, EditorLayer::SoloObjects})
-            EditorCore::SetLayerLock(layer, false);
-    }
+    static constexpr const char* LayerBlock = "block";
+    static constexpr const char* LayerTrack = "track";
+    static constexpr const char* LayerOnTrack = "ontrack";
+    static constexpr const char* LayerOffTrack = "offtrack";
+
+    static inline LayerManagerUI* Inst = nullptr;
+
+    engine::ui::Toggle* blockToggle = nullptr;
+    engine::ui::Toggle* trackToggle = nullptr;
+    engine::ui::Toggle* onTrackToggle = nullptr;
+    engine::ui::Toggle* soloToggle = nullptr;
+
+    // The panel on canvas, bound to its view (hidden until the editor shows it).
+    static LayerManagerUI* Build(engine::GameObject* canvas);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ToggleOn(const std::string& layerType);
+    void ToggleOff(const std::string& layerType);
+    // Unlocks the four layers and, when the panel exists, turns its toggles off.
+    static void ResetLock();
 };
 
 }  // namespace TamselPuzzle

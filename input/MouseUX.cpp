@@ -25,6 +25,7 @@
 #include "engine/scene3d/PlaneCollider.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/HoverModel.h"
 #include "input/InputManager.h"
 #include "input/LayerManagerUI.h"
 #include "input/MouseCursorManager.h"
@@ -705,7 +706,8 @@ MouseUX* MouseUX::BuildSceneObjects(GameObject* canvas, GameObject* map) {
     cursor->AddComponent<TrackDrawerCursor>();
     GameObject::Create("Track Hover Model")->AddComponent<TrackDrawerHoverModel>();
     GameObject::Create("Track Drawer")->AddComponent<TrackDrawer>();
-    GameObject::Create("Tool Cursor Model")->AddComponent<ToolCursorModelController>();
+    auto* hover = GameObject::Create("Hover Model")->AddComponent<HoverModel>();
+    hover->toolModelObject = ToolCursorModelController::Build(hover->transform())->gameObject();
     if (canvas) MouseCursorManager::Build(owner, canvas);
     return ux;
 }

@@ -26,6 +26,7 @@
 #include "input/BaseInputMouseModle.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/LayerManagerUI.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
 #include "input/MouseUX.h"
@@ -233,6 +234,7 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     LevelInfoText::Build(muteRoot);
     MainToolPanel::Build(muteRoot, uiType == EditorUIType::Touch);
     NumLimitPanel::Build(muteRoot);
+    LayerManagerUI::Build(muteRoot);
     ContextPopup::Build(muteRoot);
     ConnerToolBar::Build(ui);
     ToyGoalListUi::Build(muteRoot);

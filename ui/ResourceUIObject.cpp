@@ -3,6 +3,7 @@
 
 #include "editor/EditorCore.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Toggle.h"
 #include "levels/LevelManager.h"
 
 namespace TamselPuzzle {
@@ -12,6 +13,10 @@ void ResourceUIObject::UpdateVisible() {
     if (!(LevelManager::IsEditorMode() && !EditorCore::TestMode)) {
         if (!isToolGap) {
             shown = LevelManager::GetUsableRes(type);
+            if (hasExtraObjects) {
+                OnToggleExtraObjects(false);
+                if (extraObjectToggle) extraObjectToggle->SetIsOnWithoutNotify(false);
+            }
         } else {
             int usable = 0;
             for (const ResourceUIObject* t : catalogToolUiList)
@@ -20,6 +25,11 @@ void ResourceUIObject::UpdateVisible() {
         }
     }
     if (gameObject()->activeSelf() != shown) gameObject()->SetActive(shown);
+}
+
+void ResourceUIObject::OnToggleExtraObjects(bool state) {
+    for (engine::GameObject* o : extraObjectList)
+        if (o) o->SetActive(state);
 }
 
 }  // namespace TamselPuzzle

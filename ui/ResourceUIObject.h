@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "world/objects/ResType.h"
+
+namespace engine::ui {
+class Toggle;
+}
 
 namespace TamselPuzzle {
 
@@ -16,7 +21,13 @@ class ResourceUIObject : public engine::Component {
     // For a blank: the resource tool objects of its catalog.
     std::vector<ResourceUIObject*> catalogToolUiList;
 
+    // Further buttons of the same kind, opened by a toggle (in the editor).
+    std::vector<engine::GameObject*> extraObjectList;
+    bool hasExtraObjects = false;
+    engine::ui::Toggle* extraObjectToggle = nullptr;
+
     void UpdateVisible();
+    void OnToggleExtraObjects(bool state);
 };
 
 }  // namespace TamselPuzzle
