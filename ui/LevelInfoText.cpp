@@ -1,7 +1,5 @@
 #include "ui/LevelInfoText.h"
 
-#include <cstdio>
-
 #include "engine/data/Localization.h"
 #include "levels/LevelManager.h"
 #include "levels/StoryDataManager.h"
@@ -26,10 +24,10 @@ std::string LevelInfoText::LabelFor(const std::string& levelName) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (order[i] != levelName) continue;
         const LevelData* data = StoryDataManager::FindLevelData(levelName);
-        char number[8];
-        std::snprintf(number, sizeof number, "%02zu", i + 1);
+        std::string number = std::to_string(i + 1);
+        if (number.size() < 2) number.insert(0, "0");
         const std::string title = data ? engine::Localization::Get(StoryDataManager::TitleTermOf(*data)) : "";
-        return std::string(number) + "  " + title;
+        return number + "  " + title;
     }
     return {};
 }

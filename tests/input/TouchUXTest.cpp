@@ -36,6 +36,7 @@ class TouchUXTest : public SceneTest {
         StartGame(LevelEditorMode::Editor);
         ASSERT_TRUE(GameSceneLocal::IsTouchUI());
         ASSERT_NE(TouchUX::_inst, nullptr);
+        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
         GivePickColliders();
         Frames(70);  // the touch camera comes on a second after the start
     }

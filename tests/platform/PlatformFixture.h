@@ -89,7 +89,6 @@ class PlatformTest : public EngineTest {
         engine::Display::Reset();
         Analytics::Reset();
         TamselGame::user.CurrentUserInfo.reset();
-        TamselGame::user.CurrentUserInfo.reset();
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -191,8 +191,9 @@ TEST_F(StoryBookTest, EveryChapterOpensByPlayingTheLevelsBeforeIt) {
             EXPECT_TRUE(engine::Assets::LoadBytes("Maps/" + name + ".bytes")) << name;
             EXPECT_TRUE(engine::Localization::HasTerm("Level/" + name + ".title")) << name;
             EXPECT_TRUE(Icon(c, k)->button->interactable) << name;
-            if (k < static_cast<int>(chapter.levels.size()))
+            if (k < static_cast<int>(chapter.levels.size())) {
                 EXPECT_FALSE(Icon(c, k + 1)->button->interactable);
+            }
             SystemTool::ProgressSetLevelFinished(name, true);
             StoryBook::UpdateLevelPage2D();
         }

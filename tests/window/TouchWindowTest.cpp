@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/CameraControler.h"
 #include "input/TouchUX.h"
+#include "levels/EditorUIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
@@ -51,7 +52,8 @@ class TouchWindow : public ::testing::Test {
         engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
         for (int i = 0; i < 900 && State() != "Editing"; ++i) Frames(1);
         ASSERT_EQ(State(), "Editing");
-        Frames(70);  // the touch camera comes on a second after the start
+        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
+        Frames(70);                       // the touch camera comes on a second after the start
     }
     void TearDown() override {
         eng.reset();

@@ -146,7 +146,10 @@ class Builder {
         if (_pieces.count(c)) Fail("two pieces on cell " + std::to_string(c.x) + "," + std::to_string(c.y));
         if (inPort == outPort) Fail("a piece cannot turn back");
         AddBlock(c);
-        _pieces[c] = Piece{inPort, outPort};
+        Piece piece;
+        piece.inPort = inPort;
+        piece.outPort = outPort;
+        _pieces[c] = piece;
         _pieceOrder.push_back(c);
         _pieceLine[c] = _line;
     }
