@@ -24,8 +24,7 @@ std::string LevelInfoText::LabelFor(const std::string& levelName) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (order[i] != levelName) continue;
         const LevelData* data = StoryDataManager::FindLevelData(levelName);
-        std::string number = std::to_string(i + 1);
-        if (number.size() < 2) number.insert(0, "0");
+        const std::string number = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
         const std::string title = data ? engine::Localization::Get(StoryDataManager::TitleTermOf(*data)) : "";
         return number + "  " + title;
     }

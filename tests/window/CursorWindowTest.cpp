@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "input/LayerManagerUI.h"
 #include "input/ToolCursorModelController.h"
+#include "levels/EditorUIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
 #include "platform/PlatformManager.h"
@@ -110,7 +111,8 @@ TEST(CursorWindow, PickedToolsModelIsDrawnAtThePointerInItsValidOrNotValidTint) 
         engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
         for (int i = 0; i < 600 && CursorWindow::EditorState() != "Idle"; ++i) w.Frames(1);
         ASSERT_EQ(CursorWindow::EditorState(), "Idle");
-        w.Frames(90);  // the camera settles
+        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
+        w.Frames(90);                     // the camera settles
         w.MoveTo(CursorWindow::ScreenOf({0, 0}));
         for (int i = 0; i < 10; ++i) {  // closer with the wheel
             SdlEvents::Wheel(1.f);
@@ -148,6 +150,7 @@ TEST(CursorWindow, PickedToolsModelIsDrawnAtThePointerInItsValidOrNotValidTint) 
         EXPECT_GE(valid.changed, Side * Side / 2) << "the village model drawn over the block";
         EXPECT_GT(valid.mean.y, valid.mean.x) << "valid: the green tint";
 
+        w.ClickUi("Catalog train");  // scrolls the train tool into view
         w.ClickUi("Train");
         w.MoveTo(at, 3);
         ASSERT_FALSE(ToolCursorModelController::ToolValid) << "a train needs a track";
