@@ -10,6 +10,7 @@
 #include "SdlEvents.h"
 #include "SmallWindow.h"
 #include "StandinService.h"
+#include "WidgetClicks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -83,24 +84,10 @@ class OnlineWindow : public ::testing::Test {
         return done();
     }
     static engine::GameObject* Under(const char* root, const std::string& name) {
-        engine::GameObject* r = engine::GameObject::Find(root);
-        if (!r) return nullptr;
-        engine::Transform* t = r->transform()->FindDeep(name);
-        return t ? t->gameObject() : nullptr;
+        return WidgetClicks::Under(root, name);
     }
     void Click(engine::GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        engine::ui::Canvas::ForceUpdateCanvases();
-        const engine::ui::UiRect r = widget->GetComponent<engine::ui::RectTransform>()->canvasRect();
-        const glm::vec2 centre = engine::ui::Canvas::RootCanvases().front()->CanvasToScreen(
-            {r.x + r.width / 2.f, r.y + r.height / 2.f});
-        const int x = static_cast<int>(centre.x), y = engine::Screen::height - static_cast<int>(centre.y);
-        SdlEvents::MouseMove(x, y);
-        Frames(1);
-        SdlEvents::MouseButton(x, y, true);
-        Frames(1);
-        SdlEvents::MouseButton(x, y, false);
-        Frames(2);
+        WidgetClicks::Click(widget, [this](int n) { Frames(n); });
     }
     void Type(const std::string& text) {
         SdlEvents::Text(text);

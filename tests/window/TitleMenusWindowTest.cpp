@@ -11,6 +11,7 @@
 
 #include "SdlEvents.h"
 #include "SmallWindow.h"
+#include "WidgetClicks.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -66,27 +67,11 @@ class TitleMenusWindow : public ::testing::Test {
         for (int i = 0; i < limit && !done(); ++i) Frames(1);
         return done();
     }
-    // The object of that name below the named root (the first found), active or not.
-    static engine::GameObject* Under(const char* root, const char* name) {
-        engine::GameObject* r = engine::GameObject::Find(root);
-        if (!r) return nullptr;
-        engine::Transform* t = r->transform()->FindDeep(name);
-        return t ? t->gameObject() : nullptr;
+    static engine::GameObject* Under(const char* root, const std::string& name) {
+        return WidgetClicks::Under(root, name);
     }
-    // A click at the centre of a widget, as the player's mouse sends it.
     void Click(engine::GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        engine::ui::Canvas::ForceUpdateCanvases();
-        const engine::ui::UiRect r = widget->GetComponent<engine::ui::RectTransform>()->canvasRect();
-        const glm::vec2 centre = engine::ui::Canvas::RootCanvases().front()->CanvasToScreen(
-            {r.x + r.width / 2.f, r.y + r.height / 2.f});
-        const int x = static_cast<int>(centre.x), y = engine::Screen::height - static_cast<int>(centre.y);
-        SdlEvents::MouseMove(x, y);
-        Frames(1);
-        SdlEvents::MouseButton(x, y, true);
-        Frames(1);
-        SdlEvents::MouseButton(x, y, false);
-        Frames(2);
+        WidgetClicks::Click(widget, [this](int n) { Frames(n); });
     }
     void Key(SDL_Keycode key) {
         SdlEvents::Key(key, true);
