@@ -308,7 +308,7 @@ TEST_F(TouchControlsTest, BackSwipeRunsTheBackActionOfTheGameSceneAndOfTheTitle)
     EXPECT_FALSE(SettingsPanel::IsVisible());
 }
 
-TEST_F(TouchControlsTest, BackSwipeNeverArmsWithTheDesktopControls) {
+TEST_F(TouchControlsTest, TheDesktopControlsHaveNoBackSwipeNorMarginRow) {
     SceneBuilders::CommandLineUiType = EditorUIType::Mouse;
     StartGame(LevelEditorMode::Editor);
     Frames(5);
@@ -316,6 +316,8 @@ TEST_F(TouchControlsTest, BackSwipeNeverArmsWithTheDesktopControls) {
     Swipe({{10.f, 500.f}, {300.f, 500.f}});
     EXPECT_FALSE(GestureManager::pointerSwipeOutOfScreen);
     EXPECT_FALSE(log.Contains("on swipe"));
+    ASSERT_NE(SettingsPanel::_inst, nullptr);
+    EXPECT_FALSE(SettingsPanel::_inst->marginSlider) << "the margin moves touch panels only";
 }
 
 TEST_F(TouchControlsTest, EdgeSettersKeepTheOppositeEdge) {

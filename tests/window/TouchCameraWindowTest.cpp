@@ -8,6 +8,7 @@
 
 #include "SdlEvents.h"
 #include "SmallWindow.h"
+#include "WidgetClicks.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Input.h"
 #include "engine/core/Engine.h"
@@ -25,7 +26,10 @@
 #include "levels/EditorUIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
+#include "levels/SystemTool.h"
+#include "levels/save/MultiPlatformTool.h"
 #include "platform/PlatformManager.h"
+#include "ui/SettingsPanel.h"
 
 using namespace TamselPuzzle;
 
@@ -68,14 +72,21 @@ class TouchCameraWindow : public ::testing::Test {
         for (int i = 0; i < n; ++i) eng->Step(1.f / 60.f);
     }
     // The middle of a UI element in window pixels, y from the top as SDL counts.
-    static glm::vec2 PixelsOf(const char* name) {
-        engine::GameObject* obj = engine::GameObject::Find(name);
-        EXPECT_NE(obj, nullptr) << name;
+    // `at` is a fraction of the element's rectangle.
+    static glm::vec2 PixelsOf(const engine::GameObject* obj, glm::vec2 at = {0.5f, 0.5f}) {
+        EXPECT_NE(obj, nullptr);
         if (!obj) return {640.f, 360.f};
         engine::ui::Canvas::ForceUpdateCanvases();
-        const auto* rt = obj->GetComponent<engine::ui::RectTransform>();
-        const glm::vec2 p = engine::ui::Canvas::RootOf(obj)->CanvasToScreen(rt->canvasRect().center());
+        const auto r = obj->GetComponent<engine::ui::RectTransform>()->canvasRect();
+        const glm::vec2 p = engine::ui::Canvas::RootOf(obj)->CanvasToScreen(r.min() + r.size() * at);
         return {p.x, static_cast<float>(engine::Screen::height) - p.y};
+    }
+    static glm::vec2 PixelsOf(const char* name) { return PixelsOf(engine::GameObject::Find(name)); }
+    void Tap(glm::vec2 pixels) {
+        Finger(SDL_FINGERDOWN, pixels);
+        Frames(2);
+        Finger(SDL_FINGERUP, pixels);
+        Frames(3);
     }
     static void Finger(Uint32 type, glm::vec2 pixels) {
         SdlEvents::Finger(type, 5, pixels.x / static_cast<float>(engine::Screen::width),
@@ -105,11 +116,7 @@ class TouchCameraWindow : public ::testing::Test {
 };
 
 TEST_F(TouchCameraWindow, JoystickTurnsAndSliderZoomsTheCamera) {
-    const glm::vec2 button = PixelsOf("Touch Camera Button");
-    Finger(SDL_FINGERDOWN, button);
-    Frames(2);
-    Finger(SDL_FINGERUP, button);
-    Frames(3);
+    Tap(PixelsOf("Touch Camera Button"));
     ASSERT_TRUE(TouchCameraPanel::IsVisible());
 
     // Right on the joystick turns the rig about y; the blocker stays a tenth of a second after.
@@ -150,6 +157,24 @@ TEST_F(TouchCameraWindow, SwipeFromAnEdgeGoesBack) {
     Drag({1272.f, 500.f}, {-300.f, 0.f}, 2);
     Frames(10);
     EXPECT_FALSE(menuOpen()) << "back again closes it";
+}
+
+TEST_F(TouchCameraWindow, MarginSliderInTheSettingsMovesTheSidePanelsAndIsSaved) {
+    Tap(PixelsOf("Menu Button"));
+    Tap(PixelsOf("Settings"));
+    ASSERT_TRUE(SettingsPanel::IsVisible());
+    engine::GameObject* holder = engine::GameObject::Find("Touch Camera Holder");
+    const glm::vec2 before = PixelsOf(holder, {1.f, 0.f});
+    // Three quarters along the slider: 120 of its 160 pixels.
+    Tap(PixelsOf(WidgetClicks::Under("Setting Panel", "Margin Slider"), {0.75f, 0.5f}));
+    EXPECT_NEAR(SystemTool::Inst->CurrentSettings.screenMargin, 120.f, 1.f);
+    EXPECT_NEAR(PixelsOf(holder, {0.f, 0.f}).x, 120.f, 1.5f);
+    EXPECT_NEAR(PixelsOf(holder, {1.f, 0.f}).x, before.x + 64.f - 120.f, 1.5f) << "the right edge too";
+    Tap(PixelsOf(WidgetClicks::Under("Setting Panel", "Close")));
+    EXPECT_FALSE(SettingsPanel::IsVisible());
+    const auto saved = MultiPlatformTool::Load<GameSaveSettings>(SystemTool::SettingsPath().string());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NEAR(saved->screenMargin, 120.f, 1.f);
 }
 
 }  // namespace
