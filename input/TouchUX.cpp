@@ -21,6 +21,7 @@
 #include "engine/ui/Views.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/HoverModel.h"
 #include "input/MapBound.h"
 #include "input/ToolCursorModelController.h"
 #include "input/TouchCamera.h"
@@ -130,15 +131,12 @@ void CursorModel(const std::string& name) {
 void CursorUpdate(GameObject* block) {
     ToolCursorModelController::UpdateTouch(block);
 }
-// The tool's model stands on the block it will be placed on.
-void HoverTo(GameObject* block) {
-    if (ToolCursorModelController::_inst && block)
-        ToolCursorModelController::_inst->transform()->SetPosition(block->transform()->position());
-}
 void PointBegin(glm::vec2 pos) {
-    TouchPointCursor::SetTouchPoint(pos);
+    TouchPointCursor::Begin(pos);
 }
-void PointEnd() {}
+void PointEnd() {
+    TouchPointCursor::End();
+}
 void PointSet(glm::vec2 pos) {
     TouchPointCursor::SetTouchPoint(pos);
 }
@@ -176,8 +174,12 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
     floor->SetLayer(CameraControler::MouseFloorGridLayer);
     floor->AddComponent<engine::PlaneCollider>();
     GameObject::Create("Touch Track Drawer")->AddComponent<TouchTrackDrawer>();
-    GameObject::Create("Tool Cursor Model")->AddComponent<ToolCursorModelController>();
     auto* ux = GameObject::Create("Touch UX")->AddComponent<TouchUX>();
+    // The tool's model, carried by the touch hover model onto the block under the finger.
+    auto* hover = GameObject::Create("Touch Hover Model")->AddComponent<HoverModel>();
+    hover->type = HoverModel::HoverModelType::Touch;
+    hover->toolModelObject = ToolCursorModelController::Build(hover->transform())->gameObject();
+    ux->hoverModel = hover;
     if (CameraControler::Inst) {
         GameObject* rig = CameraControler::Inst->gameObject();
         auto* input = rig->AddComponent<TouchInputController>();
@@ -461,7 +463,7 @@ void TouchUX::_placeStart(GameObject* obj) {
     LandBlock* block = BlockOf(obj);
     if (!block || !block->Visible) return;
     _placingState = PlacingState::Placed;
-    HoverTo(obj);
+    if (hoverModel) hoverModel->MoveToBlockObject(obj);
     CursorVisible(true);
     CursorUpdate(obj);
 }
@@ -470,7 +472,7 @@ void TouchUX::_placeMove(GameObject* obj) {
     _currentPlacingBlockObject = obj;
     LandBlock* block = BlockOf(obj);
     if (!block || !block->Visible) return;
-    HoverTo(obj);
+    if (hoverModel) hoverModel->MoveToBlockObject(obj);
     CursorUpdate(obj);
 }
 
