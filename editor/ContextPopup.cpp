@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -353,7 +352,11 @@ void ContextPopup::ShowContextUIByType(ContextType type) {
 
 void ContextPopup::ActivateTouchPanel(ContextType type) {
     using T = ContextType;
-    const std::pair<GameObject*, std::initializer_list<T>> panels[] = {
+    struct Entry {
+        GameObject* panel;
+        std::array<T, 3> types;  // padded with None
+    };
+    const Entry panels[] = {
         {touchContextTrigger.Get(), {T::Trigger}},
         {touchContextTrack.Get(), {T::Track}},
         {touchContextTrain.Get(), {T::Train}},
@@ -364,8 +367,10 @@ void ContextPopup::ActivateTouchPanel(ContextType type) {
         {touchContextSolo.Get(), {T::Village, T::Solo}},
         {touchContextBlock.Get(), {T::Block}},
     };
-    for (const auto& [panel, types] : panels)
-        if (panel) panel->SetActive(std::find(types.begin(), types.end(), type) != types.end());
+    for (const Entry& e : panels)
+        if (e.panel)
+            e.panel->SetActive(type != T::None &&
+                               std::find(e.types.begin(), e.types.end(), type) != e.types.end());
     if (type == T::Track && trackContext) trackContext->OnShowContext();
 }
 

@@ -192,12 +192,16 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
         }
     }
     if (canvas) TouchPanels::Build(canvas, *ux);
-    // The touch tool panel stands on the left, so the goal list moves to the right.
-    if (ToyGoalListUi::_inst)
-        if (engine::ui::RectTransform* rt = ToyGoalListUi::_inst->boardTm.Get()) {
-            rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, 1.f};
-            rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
-        }
+    // The touch tool panel stands on the left, so the goal list and its add button move to the right.
+    if (ToyGoalListUi::_inst) {
+        engine::GameObject* add = ToyGoalListUi::_inst->addGoalButton.Get();
+        for (engine::ui::RectTransform* rt : {ToyGoalListUi::_inst->boardTm.Get(),
+                                              add ? add->GetComponent<engine::ui::RectTransform>() : nullptr})
+            if (rt) {
+                rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, 1.f};
+                rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
+            }
+    }
     return ux;
 }
 

@@ -58,7 +58,7 @@ void TouchPanels::Build(GameObject* canvas, TouchUX& ux) {
         Frame(canvas, TouchCurrentToolPanel::kViewName, {0.f, 0.f}, {16.f, 16.f}, {RowWidth(1) + 96.f, 96.f});
     GameObject* icons =
         PanelLayout::Element(current, "Icons", {0.f, 0.5f}, {8.f, 0.f}, {80.f, 80.f})->gameObject();
-    for (int t = 1; t <= static_cast<int>(ToolType::FactoryAssembly); ++t) {
+    for (int t = 1; t <= static_cast<int>(ToolType::Village23); ++t) {
         std::string name;
         try {
             name = Def::ToolType2Name(static_cast<ToolType>(t));
