@@ -22,6 +22,7 @@
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
 #include "input/HoverModel.h"
+#include "input/LayerManagerUI.h"
 #include "input/MapBound.h"
 #include "input/ToolCursorModelController.h"
 #include "input/TouchCamera.h"
@@ -192,16 +193,21 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
         }
     }
     if (canvas) TouchPanels::Build(canvas, *ux);
-    // The touch tool panel stands on the left, so the goal list and its add button move to the right.
+    // The touch tool panel stands on the left, so the goal list with its add button and the layer panel
+    // move to the right.
+    auto toRight = [](engine::ui::RectTransform* rt, float anchorY) {
+        if (!rt) return;
+        rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, anchorY};
+        rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
+    };
     if (ToyGoalListUi::_inst) {
-        engine::GameObject* add = ToyGoalListUi::_inst->addGoalButton.Get();
-        for (engine::ui::RectTransform* rt : {ToyGoalListUi::_inst->boardTm.Get(),
-                                              add ? add->GetComponent<engine::ui::RectTransform>() : nullptr})
-            if (rt) {
-                rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, 1.f};
-                rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
-            }
+        toRight(ToyGoalListUi::_inst->boardTm.Get(), 1.f);
+        if (engine::GameObject* add = ToyGoalListUi::_inst->addGoalButton.Get())
+            toRight(add->GetComponent<engine::ui::RectTransform>(), 1.f);
     }
+    if (LayerManagerUI::Inst)
+        if (engine::Transform* view = LayerManagerUI::Inst->transform()->FindDeep(LayerManagerUI::kViewName))
+            toRight(view->gameObject()->GetComponent<engine::ui::RectTransform>(), 0.5f);
     return ux;
 }
 

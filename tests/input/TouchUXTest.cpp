@@ -19,6 +19,7 @@
 #include "engine/ui/Views.h"
 #include "input/CameraControler.h"
 #include "input/HoverModel.h"
+#include "input/LayerManagerUI.h"
 #include "input/MapBound.h"
 #include "input/ToolCursorModelController.h"
 #include "input/TouchCamera.h"
@@ -264,7 +265,7 @@ TEST_F(TouchUXTest, HoldingMarkerNeverBeginsOverAPanelButEndsThere) {
     Frames(2);
 }
 
-TEST_F(TouchUXTest, CurrentToolPanelShowsEveryToolsIconAndTheAddGoalButtonStandsRight) {
+TEST_F(TouchUXTest, CurrentToolPanelShowsEveryToolsIconAndSidePanelsKeepOffTheToolPanel) {
     for (const char* tool : {"factory4", "village3", "Train"}) {
         Event(tool);
         ASSERT_EQ(Mode(), State::Placing) << tool;
@@ -274,10 +275,18 @@ TEST_F(TouchUXTest, CurrentToolPanelShowsEveryToolsIconAndTheAddGoalButtonStands
         TouchUX::Exit_PlacingMode();
         Frames(1);
     }
-    // The touch tool panel holds the left; the goal list and its add button keep out of it.
-    auto* add = ToyGoalListUi::_inst->addGoalButton->GetComponent<engine::ui::RectTransform>();
-    EXPECT_EQ(add->anchorMin, glm::vec2(1.f, 1.f));
-    EXPECT_EQ(ToyGoalListUi::_inst->boardTm->anchorMin, glm::vec2(1.f, 1.f));
+    // The touch tool panel holds the left; the goal list, its add button and the layer panel keep out of it.
+    engine::GameObject* tools = engine::GameObject::Find("Tool Panel");
+    ASSERT_NE(tools, nullptr);
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto panel = tools->GetComponent<engine::ui::RectTransform>()->canvasRect();
+    for (engine::GameObject* go :
+         {ToyGoalListUi::_inst->addGoalButton.Get(), ToyGoalListUi::_inst->boardTm->gameObject(),
+          LayerManagerUI::Inst->transform()->FindDeep(LayerManagerUI::kViewName)->gameObject()}) {
+        ASSERT_NE(go, nullptr);
+        const auto r = go->GetComponent<engine::ui::RectTransform>()->canvasRect();
+        EXPECT_GE(r.x, panel.x + panel.width) << go->name();
+    }
 }
 
 // Objects of every kind on the map, each on its own cell.
