@@ -156,10 +156,10 @@ GameObject* TouchContextPanels::Build(GameObject* canvas) {
     const SubPanel factory(view, FactoryPanel, 1, 2);
     factory.Buttons(0, {{"Context/flip", "Flip"}, kToBlock});
 
-    const SubPanel solo(view, SoloPanel, 2, 2);
+    // A village or creature stands on a block without track, which the block button never reaches.
+    const SubPanel solo(view, SoloPanel, 1, 2);
     solo.Buttons(
         0, {{"Context/rotate_cw", "Rotate Clockwise"}, {"Context/rotate_ccw", "Rotate Counter Clockwise"}});
-    solo.Buttons(1, {kToBlock});
 
     // A bare block: raise or lower it, or go up to what stands on it.
     const SubPanel block(view, BlockPanel, 2, 2);
