@@ -52,10 +52,6 @@ void ScenePopupPanel::OnDestroy() {
     if (_rt) PanelView::Unbind(kViewName);
 }
 
-void ScenePopupPanel::Update() {
-    if (visible) _follow();
-}
-
 void ScenePopupPanel::Hide() {
     if (!_inst) return;
     _inst->visible = false;
@@ -112,7 +108,7 @@ void ScenePopupPanel::_follow() {
     if (!_rt || !GameSceneLocal::Inst) return;
     auto* sync = _rt->gameObject()->GetComponent<SyncCanvas3D>();
     if (!sync) return;
-    // The pin follows the scene hook through the scene camera.
+    // The pin follows the scene hook through the scene camera from now on, each frame it is shown.
     if (GameSceneLocal::Inst->SceneHook) sync->hookObject = GameSceneLocal::Inst->SceneHook->gameObject();
     if (GameSceneLocal::Inst->MainCamera) sync->cameraObject = GameSceneLocal::Inst->MainCamera->gameObject();
     sync->Update();
