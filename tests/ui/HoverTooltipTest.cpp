@@ -91,6 +91,13 @@ TEST_F(HoverTooltipTest, ShowsAfterHalfASecondOnAnObjectAndChangesTextFromObject
                            static_cast<float>(engine::Screen::height)};
     EXPECT_EQ(anchor, HoverMessenger::PlaceFor(creature, screen, Messenger()->_viewTm->sizeDelta));
 
+    // A model without hover text leaves the tooltip as it was, neither changed nor moved.
+    MouseUX::HighlightCom->GetComponent<GameHighlightObject>()->hoverMessage = nullptr;
+    MoveTo(creature + glm::vec2(3.f, 0.f), 2);
+    ASSERT_TRUE(MouseUX::IsHoverHighlight);
+    EXPECT_EQ(Messenger()->_rectTm->anchoredPosition, anchor);
+    EXPECT_EQ(Text(), Term("Hover/creature"));
+
     MoveTo(bare, 2);
     EXPECT_FALSE(Shown()) << "off the objects it goes at once";
 }
