@@ -114,12 +114,7 @@ void TouchPanels::Build(GameObject* canvas, TouchUX& ux) {
     PanelView::BindIn("Custom", TouchUX::TouchContextView, context);
 
     // The camera panel and the button that opens and closes it.
-    GameObject* camera = Frame(canvas, "Touch Camera Panel", {1.f, 0.f}, {-16.f, 112.f}, {RowWidth(1), 64.f});
-    PanelLayout::TermLabel(camera, "Caption", "touch/camera_panel", {0.5f, 0.5f}, {0.f, 0.f}, kButton);
-    camera->AddComponent<TouchCameraPanel>();
-    auto* toggle = PanelLayout::TermButton(canvas, "Touch Camera Button", "touch/camera", "", {1.f, 0.f},
-                                           {-16.f, 16.f}, kButton);
-    toggle->onClick.AddListener([] { TouchCameraPanel::Toggle(); });
+    TouchCameraPanel::Build(canvas);
 }
 
 void TouchPanels::ActivateContextPanel(ContextType type) {
