@@ -182,6 +182,11 @@ TEST_F(StoryWindowTest, BookOpensByClicksAndTheFirstLevelShowsItsLabel) {
     ASSERT_EQ(book._selectedLevelName, "d0/c0_01");
     Frames(5);
     Shot("level_selected");
+    // The task area shows the level's picture: its field of green blocks.
+    const engine::Image picture = ScreenArea(book.taskScreenImage->gameObject());
+    EXPECT_GT(Count(picture, [](int r, int g, int b) { return g > r + 30 && g > b + 40; }),
+              picture.Width() * picture.Height() / 5)
+        << "the level's picture is not drawn";
     Click(book.levelInfoPanel->transform()->Find("Play")->gameObject());
     auto gameState = [] {
         engine::GameObject* flow = engine::GameObject::Find("Game Scene");

@@ -27,6 +27,7 @@
 #include "ui/story/LevelArrow.h"
 #include "ui/story/LevelFlag.h"
 #include "ui/story/LevelIcon.h"
+#include "ui/story/LevelPicture.h"
 #include "ui/story/NarrativeButton.h"
 #include "ui/story/StoryTerms.h"
 #include "ui/story/TaskAchievementLine.h"
@@ -292,11 +293,16 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
     book->levelInfoPanel = info;
     book->levelTitle = TermLabel(info, "Title", "", {0.f, 1.f}, {20.f, -10.f}, {700.f, 50.f}, 34.f);
     book->levelTitle->alignment = engine::ui::TextAnchor::MiddleLeft;
-    book->taskInfoText = TermLabel(info, "Task", "", {0.f, 1.f}, {20.f, -70.f}, {760.f, 110.f}, 26.f);
+    book->taskInfoText = TermLabel(info, "Task", "", {0.f, 1.f}, {20.f, -70.f}, {560.f, 110.f}, 26.f);
     book->taskInfoText->alignment = engine::ui::TextAnchor::UpperLeft;
-    book->taskScreenImage = PanelLayout::Element(info, "Picture", {1.f, 1.f}, {-200.f, -20.f}, {1.f, 1.f})
+    book->taskInfoText->wrap = true;
+    // The level's picture, between its task and the play button.
+    book->taskScreenImage = PanelLayout::Element(info, "Picture", {1.f, 0.5f}, {-236.f, 0.f},
+                                                 {static_cast<float>(LevelPicture::kWidth) * 0.8f,
+                                                  static_cast<float>(LevelPicture::kHeight) * 0.8f})
                                 ->gameObject()
                                 ->AddComponent<engine::ui::Image>();
+    book->taskScreenImage->raycastTarget = false;
     book->passStamp = Box(info, "Passed", {1.f, 1.f}, {-20.f, -20.f}, {150.f, 50.f}, kGold);
     TermLabel(book->passStamp, "Text", "Book/passed", {0.5f, 0.5f}, {}, {150.f, 50.f}, 26.f);
     TermButton(info, "Play", "Book/play", {1.f, 0.f}, {-20.f, 20.f}, {200.f, 70.f},
