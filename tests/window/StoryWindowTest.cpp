@@ -31,6 +31,7 @@
 #include "ui/LevelInfoText.h"
 #include "ui/StoryBook.h"
 #include "ui/StoryBookManager.h"
+#include "ui/story/BookPageSkin.h"
 #include "ui/story/LevelIcon.h"
 
 namespace TamselPuzzle {
@@ -171,7 +172,19 @@ TEST_F(StoryWindowTest, BookOpensByClicksAndTheFirstLevelShowsItsLabel) {
     Frames(50);
     Shot("story");
     EXPECT_EQ(Count(aboveRight(), Paper), 0) << "the turned page did not land";
+    // The second page carries the first one's right half as it turns: the 2D page is not shown yet,
+    // and the print's ink lies on the right.
+    auto* second = StoryBookManager::_inst->chapterStoryPageRoots[0]->GetChild(1)->GetChild(1)->gameObject();
+    const std::string print = second->GetComponent<BookPageSkin>()->front;
+    EXPECT_EQ(print.rfind("book/print/", 0), 0u) << print;
+    EXPECT_NE(eng->renderer()->TextureId(print), 0u);
     Click(book.nextButton);
+    Frames(6);
+    Shot("next_page_turning");
+    const auto ink = [](int r, int g, int b) { return r < 110 && g < 90 && b < 70; };
+    EXPECT_GT(Count(ReadScreen(midX + 40, bottom, hi.x - midX - 40, top - bottom), ink), 300)
+        << "the turning page shows no print";
+    Frames(40);
     Click(book.nextButton);
     ASSERT_EQ(StoryBookManager::State, StoryBookState::Level);
     Frames(40);

@@ -1,14 +1,25 @@
 #include "ui/story/BookModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
+#include "engine/backend/Graphics.h"
+#include "engine/backend/RenderTexture.h"
+#include "engine/backend/Renderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/data/Localization.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTexture.h"
+#include "levels/LevelManager.h"
+#include "levels/SystemTool.h"
+#include "ui/Localize.h"
+#include "ui/StoryBook.h"
 #include "ui/StoryBookManager.h"
 #include "ui/story/BookPageSkin.h"
 #include "ui/story/BookPageTurn.h"
@@ -124,6 +135,7 @@ void BookModel::Awake() {
 
 void BookModel::OnDestroy() {
     if (Inst == this) Inst = nullptr;
+    if (engine::Engine* eng = engine::Engine::Inst(); eng && _printHook) eng->RemoveFrameHook(_printHook);
 }
 
 void BookModel::Start() {
@@ -135,6 +147,62 @@ void BookModel::Start() {
     names.push_back(_manager->levelTmpPageTexture);
     BookTextures::Upload(names);
     _skins = gameObject()->GetComponentsInChildren<BookPageSkin>(true);
+    if (engine::Engine* eng = engine::Engine::Inst(); eng && eng->renderer())
+        _printHook = eng->AddFrameHook(engine::FramePhase::Render, [this] { _printStory(); });
+}
+
+void BookModel::_printStory() {
+    if (_printWanted.empty() || !_manager || !StoryBook::Inst) return;
+    const std::string key = _printWanted;
+    _printWanted.clear();
+    _printed[key] = engine::Localization::CurrentLanguage();
+    StoryBook& book = *StoryBook::Inst;
+    if (!StoryBookManager::IsLevelStoryMode) {
+        const int c = SystemTool::Inst ? SystemTool::Inst->PlayerProgress.PlayingChapter : 0;
+        if (c >= 0 && c < static_cast<int>(_manager->chapterStoryPageRoots.size()) &&
+            c < static_cast<int>(book.storyPages.size()))
+            _print(_manager->chapterStoryPageRoots[static_cast<std::size_t>(c)],
+                   book.storyPages[static_cast<std::size_t>(c)], key);
+        return;
+    }
+    GameObject* pages3d = nullptr;
+    GameObject* pages2d = nullptr;
+    for (const TextObjectPair& pair : _manager->levelStory)
+        if (pair.text == LevelManager::CurrentLevelName) pages3d = pair.obj;
+    for (const TextObjectPair& pair : book.levelStory)
+        if (pair.text == LevelManager::CurrentLevelName) pages2d = pair.obj;
+    if (pages3d && pages2d) _print(pages3d->transform(), pages2d, key);
+}
+
+void BookModel::_print(engine::Transform* pages3d, GameObject* pages2d, const std::string& key) {
+    engine::Renderer* renderer = engine::Engine::Inst()->renderer();
+    const int w = BookTextures::kWidth, h = BookTextures::kHalfHeight;
+    auto target = engine::RenderTexture::Create(2 * w, h);
+    const int n = std::min(pages3d->childCount(), pages2d->transform()->childCount());
+    auto skinOf = [&](int k) {
+        return pages3d->GetChild(k)->GetChild(1)->gameObject()->GetComponent<BookPageSkin>();
+    };
+    for (int k = 0; k < n; ++k) {
+        GameObject* page = pages2d->transform()->GetChild(k)->gameObject();
+        // A page never shown may still hold the words of the language it was built in.
+        for (Localize* loc : page->GetComponentsInChildren<Localize>(true)) loc->SetTerm(loc->Term());
+        if (!engine::UiTexture::Draw(*page, *target)) return;
+        const engine::Image spread = engine::Graphics::ReadPixels(*target);
+        engine::Image halves[2] = {engine::Image(w, h), engine::Image(w, h)};
+        for (int y = 0; y < h; ++y)
+            for (int half = 0; half < 2; ++half)
+                std::copy_n(&spread.Pixels()[(static_cast<std::size_t>(y) * 2 * w + half * w) * 4], w * 4,
+                            &halves[half].Pixels()[static_cast<std::size_t>(y) * w * 4]);
+        const std::string name = "book/print/" + key + "/" + std::to_string(k);
+        // The spread's left half is this page's back once turned; its right half the next page's front.
+        renderer->SetTexture(BookTextures::BackName(name + "/left"),
+                             BookTextures::ForQuad(BookTextures::PrintOn(halves[0], true), true));
+        renderer->SetTexture(name + "/right",
+                             BookTextures::ForQuad(BookTextures::PrintOn(halves[1], false), false));
+        if (BookPageSkin* skin = skinOf(k)) skin->back = name + "/left";
+        if (k + 1 < n)
+            if (BookPageSkin* next = skinOf(k + 1)) next->front = name + "/right";
+    }
 }
 
 void BookModel::_place() {
@@ -173,6 +241,15 @@ void BookModel::LateUpdate() {
     if (BookPageSkin* tmp = _manager->levelTmpPageRenderer) {
         auto* turn = tmp->gameObject()->GetComponent<BookPageTurn>();
         show(tmp, open && turn && turn->turning());
+    }
+    if (state == StoryBookState::Story && _printHook) {
+        const std::string key =
+            StoryBookManager::IsLevelStoryMode
+                ? "narrative/" + LevelManager::CurrentLevelName
+                : "chapter/" +
+                      std::to_string(SystemTool::Inst ? SystemTool::Inst->PlayerProgress.PlayingChapter : 0);
+        auto it = _printed.find(key);
+        if (it == _printed.end() || it->second != engine::Localization::CurrentLanguage()) _printWanted = key;
     }
     _showTextures();
     // The printed page appears as the turning page settles.

@@ -6,6 +6,8 @@
 // upwards), z up the page.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,6 +54,13 @@ class BookModel : public engine::Component {
   private:
     void _place();
     void _showTextures();
+    // The story being read gets its pages printed: pictures of its 2D pages on the 3D pages' sides, so
+    // a turning page shows what it carries. Runs in the UI frame.
+    void _printStory();
+    void _print(engine::Transform* pages3d, engine::GameObject* pages2d, const std::string& key);
+    std::string _printWanted;                     // the story to print; empty: none
+    std::map<std::string, std::string> _printed;  // story -> language it was printed in
+    int _printHook = 0;
     StoryBookManager* _manager = nullptr;
     engine::GameObject* _binding = nullptr;
     std::vector<BookPageSkin*> _skins;

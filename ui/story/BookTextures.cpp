@@ -108,6 +108,19 @@ Image BookTextures::Draw(const std::string& name, bool leftPage) {
     return img;
 }
 
+Image BookTextures::PrintOn(const Image& print, bool leftPage) {
+    Image page = Draw(kPaper, leftPage);
+    for (int y = 0; y < page.Height(); ++y) {
+        for (int x = 0; x < page.Width(); ++x) {
+            const int sx = x * print.Width() / page.Width(), sy = y * print.Height() / page.Height();
+            const auto* p = &print.Pixels()[(static_cast<std::size_t>(sy) * print.Width() + sx) * 4];
+            // The print's colours come premultiplied by its alpha (UI blending into a clear texture).
+            Put(page, x, y, Get(page, x, y) * (1.f - p[3] / 255.f) + glm::vec3(p[0], p[1], p[2]) / 255.f);
+        }
+    }
+    return page;
+}
+
 Image BookTextures::ForQuad(const Image& page, bool back) {
     const int w = page.Width(), h = page.Height();
     Image out(w, h * 2);

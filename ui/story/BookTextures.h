@@ -22,6 +22,8 @@ class BookTextures {
 
     // The page as the reader sees it; `leftPage`: it lies left of the spine.
     static engine::Image Draw(const std::string& name, bool leftPage);
+    // A printed page (a picture of the 2D page with a transparent ground) on the paper of a page.
+    static engine::Image PrintOn(const engine::Image& print, bool leftPage);
     // The uploadable texture: the page in both halves, mirrored for a page's back.
     static engine::Image ForQuad(const engine::Image& page, bool back);
     static std::string BackName(const std::string& name) { return name + " (back)"; }
