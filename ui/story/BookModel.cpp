@@ -131,6 +131,8 @@ BookModel* BookModel::Build(StoryBookManager& manager) {
 
 void BookModel::Awake() {
     Inst = this;
+    // No page of an earlier scene (or engine) is still turning.
+    BookPageTurn::lastTurnStart = -100.f;
 }
 
 void BookModel::OnDestroy() {
