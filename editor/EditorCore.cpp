@@ -587,6 +587,38 @@ bool EditorCore::ChkToolValidOnBlock(engine::GameObject* blockObject, ToolCatalo
         case ToolCatalog::Creature:
         case ToolCatalog::Village:
             return block->IsEarth() && _noCollision(block, toolCatalog, tool, toolDir);
+        case ToolCatalog::Block:
+            return _blockToolValid(block, tool);
+        default:
+            return false;
+    }
+}
+
+bool EditorCore::_blockToolValid(LandBlock* block, ToolType tool) {
+    Land& land = *Land::Inst;
+    if (LayerManager::IsLocking(EditorLayer::Block)) return false;
+    const bool height = tool == ToolType::BlockRaise || tool == ToolType::BlockLower;
+    LandBlock* coverer = land.GetOccupyByBlock(block);
+    // The same refusals as applying the tool: a village, creature or a neighbour's object on the block
+    // lets only the designer's height change through.
+    if (!(height && LevelManager::IsEditorMode()) && (block->AttachObject->IsSolo() || coverer)) return false;
+    switch (tool) {
+        case ToolType::BlockRaise:
+        case ToolType::BlockLower: {
+            if (!block->Visible) return false;
+            // An empty covered block moves with the object's own block.
+            const LandBlock* mover = block->AttachObject->IsEmpty() && coverer ? coverer : block;
+            return tool == ToolType::BlockRaise ? mover->Level < LandBlock::MaxLevel : mover->Level > 0;
+        }
+        case ToolType::BlockWater:
+            return !block->Visible || (block->IsEarth() && block->Station->IsEmpty() &&
+                                       !land.IsOnOtherSideOfSubtractShop(block->Coords));
+        case ToolType::BlockEarth:
+            return !block->Visible || block->IsWater();
+        case ToolType::BlockHide:
+            return block->Visible && !_holdsObjects(block);
+        case ToolType::BlockShow:
+            return !block->Visible;
         default:
             return false;
     }

@@ -187,6 +187,8 @@ class EditorCore : public engine::Component {
   private:
     // Something stands on the block or covers it.
     static bool _holdsObjects(const LandBlock* block);
+    // Whether a block tool would change the block.
+    static bool _blockToolValid(LandBlock* block, ToolType tool);
     static void _eraseSoloFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseRotatableFromBlock(LandBlock* landBlock, bool summary);
     static void _eraseTriggerFromBlock(LandBlock* landBlock, bool summary);

@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <vector>
+
 #include "editor/EditorCore.h"
+#include "editor/LayerManager.h"
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "input/MouseUX.h"
+#include "world/Land.h"
 #include "world/Utils.h"
 #include "world/objects/Def.h"
 #include "world/objects/KeyNotFoundError.h"
@@ -133,8 +136,16 @@ void ToolCursorModelController::UpdateModel(int direction) {
     const int hint = EditorCore::GetDirectionHint(target, EditorCore::CurrToolCatalog, dir);
     const int shown = MouseUX::IsHoveringTrack && hint != EditorCore::NoDirectionInt ? hint : direction;
     _inst->transform()->SetLocalEulerAngles({0.f, Utils::DirectionToDegree(shown), 0.f});
-    ToolValid = EditorCore::ChkToolValidOnBlock(target, EditorCore::CurrToolCatalog, EditorCore::CurrToolType,
-                                                static_cast<float>(hint));
+    if (EditorCore::IsDraggableBlockTool() && MouseUX::IsOnFloorGrid && Land::Inst) {
+        // These tools act on the floor cell the model stands on; an empty cell takes a new block.
+        LandBlock* cell = Land::Inst->GetBlock(MouseUX::FloorCoords);
+        ToolValid = cell ? EditorCore::ChkToolValidOnBlock(cell->gameObject(), EditorCore::CurrToolCatalog,
+                                                           EditorCore::CurrToolType, static_cast<float>(hint))
+                         : !LayerManager::IsLocking(EditorLayer::Block);
+    } else {
+        ToolValid = EditorCore::ChkToolValidOnBlock(target, EditorCore::CurrToolCatalog,
+                                                    EditorCore::CurrToolType, static_cast<float>(hint));
+    }
     if (ToolValid) {
         engine::Transform* t = _inst->transform();
         engine::Tween::KillTarget(t, true);

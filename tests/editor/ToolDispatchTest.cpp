@@ -254,7 +254,7 @@ TEST_F(EditorTest, CursorTestByCatalog) {
         {"village on water", {-1, 0}, ToolCatalog::Village, ToolType::Village01, false},
         {"creature on a track", {0, 0}, ToolCatalog::Creature, ToolType::Creature01, false},
         {"erase", {0, 0}, ToolCatalog::Erase, ToolType::Erase, false},
-        {"block", {0, 0}, ToolCatalog::Block, ToolType::BlockRaise, false},
+        {"raise a block", {0, 0}, ToolCatalog::Block, ToolType::BlockRaise, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EditorCore::ChkToolValidOnBlock(Obj(c.cell), c.catalog, c.tool, 0.f), c.valid) << c.name;
@@ -265,6 +265,46 @@ TEST_F(EditorTest, CursorTestByCatalog) {
     } catch (const ArgumentOutOfRangeError& e) {
         EXPECT_EQ(e.ParamName(), "toolCatalog");
     }
+}
+
+TEST_F(EditorTest, BlockToolCursorIsValidWhereTheToolWouldChangeTheBlock) {
+    Field();
+    Straight({0, 0}, 1);
+    At({-1, 0})->LoadToWater();
+    At({2, 0})->SetVisible(false);
+    At({0, 1})->AttachObject->NewVillage("village2", 0);
+    At({0, -1})->Level = LandBlock::MaxLevel;
+    struct Case {
+        const char* name;
+        Cell cell;
+        ToolType tool;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"raise a plain block", {1, 0}, ToolType::BlockRaise, true},
+        {"raise at the top", {0, -1}, ToolType::BlockRaise, false},
+        {"lower at the bottom", {1, 0}, ToolType::BlockLower, false},
+        {"lower from the top", {0, -1}, ToolType::BlockLower, true},
+        {"the designer raises a village's block", {0, 1}, ToolType::BlockRaise, true},
+        {"water under a village", {0, 1}, ToolType::BlockWater, false},
+        {"water under a track", {0, 0}, ToolType::BlockWater, true},
+        {"water on water", {-1, 0}, ToolType::BlockWater, false},
+        {"earth on water", {-1, 0}, ToolType::BlockEarth, true},
+        {"earth on earth", {1, 0}, ToolType::BlockEarth, false},
+        {"hide a plain block", {1, 0}, ToolType::BlockHide, true},
+        {"hide a block holding a track", {0, 0}, ToolType::BlockHide, false},
+        {"hide a hidden block", {2, 0}, ToolType::BlockHide, false},
+        {"show a hidden block", {2, 0}, ToolType::BlockShow, true},
+        {"show a shown block", {1, 0}, ToolType::BlockShow, false},
+        {"water on a hidden cell", {2, 0}, ToolType::BlockWater, true},
+        {"raise a hidden block", {2, 0}, ToolType::BlockRaise, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditorCore::ChkToolValidOnBlock(Obj(c.cell), ToolCatalog::Block, c.tool, 0.f), c.valid)
+            << c.name;
+    LayerManager::LockLayer(EditorLayer::Block);
+    EXPECT_FALSE(EditorCore::ChkToolValidOnBlock(Obj({1, 0}), ToolCatalog::Block, ToolType::BlockRaise, 0.f))
+        << "a locked block layer";
 }
 
 TEST_F(EditorTest, PortalCursorIsValidUpToNinePortals) {

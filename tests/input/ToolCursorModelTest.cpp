@@ -71,6 +71,7 @@ TEST_F(ToolCursorTest, BlockAddingToolsPreviewOnEmptyCellsAndTheOthersStayOnTheL
     Tool("Tool Raise Block");
     MoveTo(ScreenOf({1, 0}));
     const glm::vec3 onBlock = HoverPos();
+    EXPECT_TRUE(ToolCursorModelController::ToolValid) << "a plain block can rise";
     MoveTo(ScreenOf({7, 0}));
     ASSERT_TRUE(MouseUX::IsOnFloorGrid);
     ASSERT_FALSE(MouseUX::IsHoverBlock);
@@ -79,6 +80,8 @@ TEST_F(ToolCursorTest, BlockAddingToolsPreviewOnEmptyCellsAndTheOthersStayOnTheL
     MoveTo(ScreenOf({7, 0}));
     EXPECT_EQ(HoverPos(), MouseUX::FloorSnapPos);
     EXPECT_EQ(MouseUX::FloorCoords, (Cell{7, 0}));
+    EXPECT_TRUE(ToolCursorModelController::ToolValid) << "the hidden cell takes a water block";
+    EXPECT_EQ(Cursor()->CurrentTint(), Cursor()->profileToolValid);
 }
 
 TEST_F(ToolCursorTest, TheModelTurnsWithTheToolDirection) {
