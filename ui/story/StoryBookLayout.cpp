@@ -249,7 +249,8 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
         GameObject* lock = Box(book->chapterContent, "Lock " + std::to_string(i + 1), {0.5f, 0.5f},
                                {x + 150.f, 20.f}, {40.f, 120.f}, kInk);
         lock->GetComponent<engine::ui::Image>()->raycastTarget = false;
-        TermLabel(lock, "Text", "Book/locked", {0.5f, 0.5f}, {0.f, -80.f}, {140.f, 40.f}, 20.f);
+        // Under the buttons: between them the next button would cover it.
+        TermLabel(lock, "Text", "Book/locked", {0.5f, 0.5f}, {0.f, -205.f}, {140.f, 40.f}, 20.f);
         book->locks.push_back(lock);
         auto* coins =
             PanelLayout::Label(b->gameObject(), "Coins", "", {0.5f, 0.f}, {0.f, 30.f}, {200.f, 40.f});
