@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "online/AccountMapPanel.h"
 #include "online/FreePlayCloudSide.h"
@@ -44,6 +45,10 @@ PageBar* PageBar::Build(engine::GameObject* holder, PageBarType type) {
         kCell.x * (4 + kMiddleButtons) + kDotsWidth * 2 + kFieldWidth + kGap * (kMiddleButtons + 7);
     engine::GameObject* row =
         PanelLayout::Element(holder, "Page Bar", {0.5f, 0.5f}, {0.f, 0.f}, {width, kCell.y})->gameObject();
+    // The buttons on show close up round the centre.
+    auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout->spacing = kGap;
+    layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     auto* bar = row->AddComponent<PageBar>();
     bar->type = type;
     engine::Ref<PageBar> self(bar);

@@ -119,7 +119,7 @@ TEST_F(CloudBrowser, PlayingASelectedMapDecodesItAndCountsThePlay) {
                 [&](auto ok, auto fail) { NetworkManager::ServiceModule.SearchMap(f, ok, fail); });
             return out.ok && !out.ok->data.data.empty() && out.ok->data.data[0].playCount == 1;
         },
-        50));
+        30.0));
 }
 
 TEST_F(CloudBrowser, ThumbnailFetchesStopWhenTheirPageGoesAway) {
