@@ -39,7 +39,8 @@ MapSearchForm FreePlayCloudSide::BookmarkForm() {
 }
 
 void FreePlayCloudSide::Join() {
-    // Each title starts with an empty search.
+    // Each title starts with an empty search and no online tab open.
+    _tab.clear();
     searchText.clear();
     searchByAuthor = false;
     FreePlayPanel::OnlineTab = [](const std::string& tab, engine::GameObject* area, engine::GameObject* bar) {
@@ -176,7 +177,7 @@ void FreePlayCloudSide::_showSearch() {
 void FreePlayCloudSide::Open(const std::string& tab, engine::GameObject* thumbArea,
                              engine::GameObject* pageBarHolder) {
     _tab = tab;
-    const bool bookmark = IsBookmarkTab();
+    const bool bookmark = tab == "bookmark";
     if (thumbArea && thumbArea->transform()->parent()) {
         CloudMapButtonsUI* buttons = ActionButtons(thumbArea->transform()->parent()->gameObject());
         if (CloudMapManager::Inst) CloudMapManager::Inst->titleButtons = buttons;
@@ -196,7 +197,7 @@ void FreePlayCloudSide::Open(const std::string& tab, engine::GameObject* thumbAr
 
 void FreePlayCloudSide::LoadPage(int page) {
     CloudMapManager::CurrentPage = page;
-    const bool bookmark = IsBookmarkTab();
+    const bool bookmark = _tab == "bookmark";
     _request(bookmark, (bookmark ? _bookmarkBar : _cloudBar).Get());
 }
 
@@ -283,7 +284,7 @@ void FreePlayCloudSide::OnCloudSearchFieldEntered(const std::string& text) {
 
 void FreePlayCloudSide::_reload() {
     // Only while an online tab is on screen.
-    engine::GameObject* area = (IsBookmarkTab() ? _bookmarkArea : _cloudArea).Get();
+    engine::GameObject* area = (_tab == "bookmark" ? _bookmarkArea : _cloudArea).Get();
     if (area && area->activeInHierarchy()) LoadPage(0);
 }
 

@@ -46,7 +46,10 @@ class FreePlayCloudSide {
     static void OnCloudSearchTypeChanged(int option);
     static void OnCloudSearchFieldEntered(const std::string& text);
     static void UpdateBookmarkPage();
-    static bool IsBookmarkTab() { return _tab == "bookmark"; }
+    // Whether the bookmark tab is the list on screen (not only the online tab opened last).
+    static bool IsBookmarkTab() {
+        return _tab == "bookmark" && _bookmarkArea && _bookmarkArea->activeInHierarchy();
+    }
     // Requests page `page` of the open tab.
     static void LoadPage(int page);
 

@@ -197,6 +197,10 @@ TEST_F(BrowserSearch, TextAndAuthorSwitchNarrowBothTabs) {
     engine::EventSystem::ExecutePointerClick(Row(1).searchButton->gameObject());
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Listed(), (std::set<std::string>{"Oak bridge"}));
+    EXPECT_TRUE(FreePlayCloudSide::IsBookmarkTab());
+    // With the browser closed, a bookmark made in another list changes that list's entry.
+    areas[1]->transform()->parent()->gameObject()->SetActive(false);
+    EXPECT_FALSE(FreePlayCloudSide::IsBookmarkTab());
 }
 
 }  // namespace
