@@ -17,6 +17,7 @@
 #include "levels/SceneBuilders.h"
 #include "levels/SystemTool.h"
 #include "platform/PlatformManager.h"
+#include "ui/DropdownTerms.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
 
@@ -110,17 +111,12 @@ SettingsPanel* SettingsPanel::Build(engine::GameObject* canvas) {
     }
 
     engine::GameObject* rate = Row(frame, "Frame Rate", "Settings/framerate", row++);
-    auto* rateGroup = rate->AddComponent<engine::ui::ToggleGroup>();
-    const char* rateTerms[] = {"Settings/framerate_default", "Settings/framerate_60",
-                               "Settings/framerate_30"};
-    void (SettingsPanel::*rateHandlers[])() = {&SettingsPanel::OnFramerateUnlimited,
-                                               &SettingsPanel::OnFramerate60fps,
-                                               &SettingsPanel::OnFramerate30fps};
-    for (int i = 0; i < 3; ++i) {
-        auto* t = RowToggle(rate, "Frame Rate " + std::to_string(i), rateTerms[i], i, rateGroup);
-        panel->framerateToggles[static_cast<std::size_t>(i)] = t;
-        WhenOn(t, panel, rateHandlers[i]);
-    }
+    panel->framerateDropdown =
+        PanelLayout::MakeDropdown(rate, "Frame Rate Dropdown", {0.f, 0.5f}, {kControlsX, 0.f}, {300.f, 52.f});
+    panel->framerateDropdown->gameObject()->AddComponent<DropdownTerms>()->SetTerms(
+        {"Settings/framerate_default", "Settings/framerate_60", "Settings/framerate_30"});
+    panel->framerateDropdown->onValueChanged.AddListener(
+        [panel](int option) { panel->OnFramerateChanged(option); });
 
     if (!mobile) {
         engine::GameObject* window = Row(frame, "Window Mode", "Settings/window_mode", row++);
