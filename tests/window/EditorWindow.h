@@ -11,7 +11,6 @@
 
 #include "SdlEvents.h"
 #include "SmallWindow.h"
-#include "WidgetClicks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +19,8 @@
 #include "engine/fsm/FsmRunner.h"
 #include "engine/io/Image.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "levels/EditorUIManager.h"
 #include "levels/LevelManager.h"
 #include "levels/SceneBuilders.h"
@@ -60,18 +61,44 @@ struct EditorWindow {
         SdlEvents::MouseMove(static_cast<int>(p.x), SdlY(p.y));
         Frames(frames);
     }
+    void Button(glm::vec2 p, bool down, Uint8 button = SDL_BUTTON_LEFT) {
+        SdlEvents::MouseButton(static_cast<int>(p.x), SdlY(p.y), down, button);
+        Frames(2);
+    }
     void Click(glm::vec2 p, Uint8 button = SDL_BUTTON_LEFT) {
         MoveTo(p);
-        SdlEvents::MouseButton(static_cast<int>(p.x), SdlY(p.y), true, button);
+        Button(p, true, button);
+        Button(p, false, button);
+    }
+    // Left button down at `from`, carried over a few frames, up at `to`.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        MoveTo(from);
+        Button(from, true);
+        for (int i = 1; i <= 8; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 8.f), 1);
+        Button(to, false);
+    }
+    void Key(SDL_Keycode key) {
+        SdlEvents::Key(key, true);
         Frames(2);
-        SdlEvents::MouseButton(static_cast<int>(p.x), SdlY(p.y), false, button);
+        SdlEvents::Key(key, false);
         Frames(2);
+    }
+    // The centre of a UI element, in screen pixels.
+    static glm::vec2 UiCentre(const engine::GameObject* go) {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const auto* canvas = engine::ui::Canvas::RootOf(go);
+        return canvas->CanvasToScreen(go->GetComponent<engine::ui::RectTransform>()->canvasRect().center());
+    }
+    // The centre of the active widget of that name, or (-1, -1) when there is none.
+    static glm::vec2 ScreenOfUi(const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        return go ? UiCentre(go) : glm::vec2(-1.f);
     }
     // Clicks the centre of the active widget of that name.
     void ClickUi(const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        WidgetClicks::Click(go, [this](int n) { Frames(n); });
+        const glm::vec2 p = ScreenOfUi(name);
+        ASSERT_GE(p.x, 0.f) << name;
+        Click(p);
     }
     static glm::vec2 ScreenOf(HexMapTools::HexCoordinates c) {
         return glm::vec2(engine::Camera::main()->WorldToScreenPoint(
