@@ -53,6 +53,7 @@
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
 #include "online/OnlineScene.h"
+#include "online/ServiceExampleScene.h"
 #include "platform/PlatformManager.h"
 #include "platform/SorvanelAgeTipButton.h"
 #include "platform/SorvanelAntiPrivacyButton.h"
@@ -145,6 +146,7 @@ void SceneBuilders::RegisterAll(bool withAudioDevice) {
     engine::SceneManager::RegisterBuilder(
         PlatformManager::GetGameSceneName(),
         [withAudioDevice](engine::Scene& s) { BuildGameScene(s, withAudioDevice, UiTypeForBuild()); });
+    ServiceExampleScene::Register();  // a developer scene
 }
 
 void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
