@@ -85,9 +85,10 @@ TEST_F(PageBarTest, TheWindowOfPagesRoundTheCurrentOne) {
             << what;
         EXPECT_EQ(PageBar::IndexOf(bar->buttonLastPage.Get())->selectedImage->activeSelf(), c.lastSelected)
             << what;
-        if (c.last)
+        if (c.last) {
             EXPECT_EQ(PageBar::IndexOf(bar->buttonLastPage.Get())->normalNumberLabel->text,
                       std::to_string(c.total));
+        }
         EXPECT_EQ(bar->currentPageNumber->text(), std::to_string(c.page + 1)) << what;
     }
 }
