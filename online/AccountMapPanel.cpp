@@ -6,11 +6,13 @@
 #include "levels/DZView.h"
 #include "levels/Global.h"
 #include "online/CloudMapManager.h"
+#include "online/FreePlayCloudSide.h"
 #include "online/MapModifyForm.h"
 #include "online/MapRemoveForm.h"
 #include "online/NetworkManager.h"
 #include "online/NetworkMessagePanel.h"
 #include "online/OnlineLayout.h"
+#include "ui/DropdownTerms.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
 
@@ -38,12 +40,11 @@ AccountMapPanel* AccountMapPanel::Build(engine::GameObject* canvas) {
                                              {440.f, -20.f}, {360.f, 48.f});
     OnlineLayout::Button(frame, "Search", "MSG/search", topLeft, {810.f, -20.f}, {140.f, 48.f},
                          call(&AccountMapPanel::OnClickSearchButton));
-    OnlineLayout::Button(frame, "Sort", "MSG/sort_next", topLeft, {960.f, -20.f}, {160.f, 48.f}, [self] {
-        if (!self) return;
-        // Steps through the drop-down's indexes 1 to 7.
-        static int index = 1;
-        index = index % 7 + 1;
-        self->OnMapSortChanged(index);
+    auto* sort = PanelLayout::MakeDropdown(frame, "Sort", topLeft, {960.f, -20.f}, {360.f, 48.f});
+    sort->gameObject()->AddComponent<DropdownTerms>()->SetTerms(FreePlayCloudSide::CloudSortTerms());
+    sort->SetValueWithoutNotify(1);  // the panel starts on the newest maps
+    sort->onValueChanged.AddListener([self](int option) {
+        if (self) self->OnMapSortChanged(option);
     });
     OnlineLayout::Button(frame, "Close", "MSG/close", {1.f, 1.f}, {-16.f, -16.f}, {120.f, 48.f},
                          [] { HideView(false); });

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "online/CloudMapStatsUI.h"
-#include "online/PageBar.h"
 #include "online/MapItemData.h"
 #include "online/MapSearchForm.h"
+#include "online/PageBar.h"
 #include "ui/GeneralViewPanel.h"
 
 namespace TamselPuzzle {

@@ -16,10 +16,10 @@
 #include "engine/io/Http.h"
 #include "engine/ui/InputField.h"
 #include "online/CloudMapButtonsUI.h"
-#include "online/PageBar.h"
 #include "online/CloudThumbType.h"
 #include "online/MapItemData.h"
 #include "online/MapSearchForm.h"
+#include "online/PageBar.h"
 
 namespace TamselPuzzle {
 

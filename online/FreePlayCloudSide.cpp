@@ -13,6 +13,7 @@
 #include "online/NetworkManager.h"
 #include "online/OnlineLayout.h"
 #include "ui/DialogLayout.h"
+#include "ui/DropdownTerms.h"
 #include "ui/FreePlayPanel.h"
 #include "ui/MapInfoPanel.h"
 #include "ui/PanelLayout.h"
@@ -164,6 +165,28 @@ FreePlayCloudSide::SearchRow FreePlayCloudSide::SearchWidgets(engine::GameObject
     return row;
 }
 
+std::vector<std::string> FreePlayCloudSide::CloudSortTerms() {
+    return {"MSG/sort_trend",          "MSG/sort_latest",     "MSG/sort_play_count", "MSG/sort_like_count",
+            "MSG/sort_bookmark_count", "MSG/sort_easy_first", "MSG/sort_hard_first"};
+}
+
+engine::ui::Dropdown* FreePlayCloudSide::SortWidget(engine::GameObject* content, bool bookmark) {
+    if (!content) return nullptr;
+    if (engine::Transform* found = content->transform()->Find("Sort"))
+        return found->gameObject()->GetComponent<engine::ui::Dropdown>();
+    // Beside the tabs, clear of the search row and the info box.
+    auto* sort = PanelLayout::MakeDropdown(content, "Sort", {0.f, 1.f}, {800.f, -88.f}, {420.f, 56.f});
+    auto* terms = sort->gameObject()->AddComponent<DropdownTerms>();
+    if (bookmark) {
+        terms->SetTerms({"MSG/sort_bookmark_time", "MSG/sort_latest", "MSG/sort_bookmark_count"});
+        sort->onValueChanged.AddListener([](int option) { OnBookmarkMapSortChanged(option); });
+    } else {
+        terms->SetTerms(CloudSortTerms());
+        sort->onValueChanged.AddListener([](int option) { OnCloudMapSortChanged(option); });
+    }
+    return sort;
+}
+
 void FreePlayCloudSide::_showSearch() {
     for (const auto& area : {_cloudArea, _bookmarkArea}) {
         if (!area || !area->transform()->parent()) continue;
@@ -189,6 +212,10 @@ void FreePlayCloudSide::Open(const std::string& tab, engine::GameObject* thumbAr
         bar = PageBar::Build(pageBarHolder, bookmark ? PageBarType::Bookmark : PageBarType::Cloud);
     (bookmark ? _bookmarkBar : _cloudBar) = bar;
     _showSearch();
+    // The tab opens on its default order, which is the drop-down's first option.
+    if (thumbArea && thumbArea->transform()->parent())
+        if (engine::ui::Dropdown* sort = SortWidget(thumbArea->transform()->parent()->gameObject(), bookmark))
+            sort->SetValueWithoutNotify(0);
     _cloudMapSortOrder = bookmark ? MapSearchSortOrder::BookmarkTime : MapSearchSortOrder::Trend;
     CloudMapManager::IsBookmarkTab = [] { return IsBookmarkTab(); };
     CloudMapManager::UpdateBookmarkPage = [] { UpdateBookmarkPage(); };

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "online/CloudMapButtonsUI.h"
@@ -35,6 +37,10 @@ class FreePlayCloudSide {
         engine::Ref<engine::ui::Button> searchButton;
     };
     static SearchRow SearchWidgets(engine::GameObject* content);
+    // The sort drop-down of a tab's content, made once: the cloud sorts in the order of
+    // NetworkManager::GetMapSortOrderByIndex, or the bookmark sorts as OnBookmarkMapSortChanged takes them.
+    static engine::ui::Dropdown* SortWidget(engine::GameObject* content, bool bookmark);
+    static std::vector<std::string> CloudSortTerms();
     // Opens a tab ("cloud" or "bookmark") at its first page.
     static void Open(const std::string& tab, engine::GameObject* thumbArea,
                      engine::GameObject* pageBarHolder);

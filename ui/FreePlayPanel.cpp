@@ -57,8 +57,9 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
 
     // The local tab: sort, filter, list and its buttons.
     engine::GameObject* local = PanelLayout::Cover(frame, "Local Content")->gameObject();
-    MapList::SortRow(
-        local, [panel] { panel->OnToggleDateSort(); }, [panel] { panel->OnToggleNameSort(); },
+    panel->localDropdown = MapList::SortChoiceRow(
+        local, 0, {"Menu/sort_newest", "Menu/sort_oldest", "Menu/sort_title_az", "Menu/sort_title_za"},
+        [panel](int option) { panel->OnSortChanged(option); },
         [panel](const std::string& s) { panel->OnFilterChanged(s); });
     panel->contentArea = DialogLayout::ScrollList(local, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);
     engine::GameObject* buttons = PanelLayout::Cover(local, "Local Buttons")->gameObject();
@@ -184,6 +185,7 @@ engine::Routine FreePlayPanel::_setupLocalTab() {
     co_await engine::Seconds(0.5f);
     SystemTool::LoadMapList(_mapList, _mapScreenshots);
     _createListToMapPanel();
+    if (localDropdown) localDropdown->SetValue(0);
     for (MapThumb* thumb : Thumbs())
         if (thumb->toggle) thumb->toggle->SetIsOnWithoutNotify(false);
     NetworkMessagePanel::Hide();

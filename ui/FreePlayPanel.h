@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -71,6 +72,7 @@ class FreePlayPanel : public engine::Component {
     engine::Ref<engine::ui::RectTransform> contentArea;
     engine::Ref<engine::GameObject> contentLocal, contentCloud, contentBookmark;
     engine::Ref<engine::GameObject> localButtons;
+    engine::Ref<engine::ui::Dropdown> localDropdown;
     engine::Ref<engine::GameObject> cloudThumbArea, bookmarkThumbArea, cloudPageBar, bookPageBar;
     engine::Ref<engine::ui::Toggle> toggleLocal, toggleCloud, toggleBookmark;
     engine::Ref<engine::ui::CanvasGroup> networkTabLabel, bookmarkTabLabel;

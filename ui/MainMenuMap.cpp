@@ -49,7 +49,8 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
     tabs[1]->onClick.AddListener([dialog] { dialog->ToggleLoad(); });
     dialog->tabStrip = tabs[0]->transform()->parent()->gameObject();
     dialog->sortDropdown = MapList::SortChoiceRow(
-        frame, 3, [dialog](int option) { dialog->OnSortChanged(option); },
+        frame, 3, {"Menu/sort_title_az", "Menu/sort_title_za", "Menu/sort_oldest", "Menu/sort_newest"},
+        [dialog](int option) { dialog->OnSortChanged(option); },
         [dialog](const std::string& s) { dialog->OnMapNameInputChanged(s); });
     dialog->mapContentArea =
         DialogLayout::ScrollList(frame, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);

@@ -73,24 +73,11 @@ void MapList::Clear(engine::ui::RectTransform* content, std::string_view keep) {
     }
 }
 
-void MapList::SortRow(engine::GameObject* parent, std::function<void()> byDate, std::function<void()> byTitle,
-                      std::function<void(const std::string&)> filter) {
-    const glm::vec2 size{200.f, 52.f};
-    auto* date = PanelLayout::MakeButton(parent, "Sort Date", DialogLayout::Term("Menu/sort_date"), "",
-                                         {0.f, 1.f}, {40.f, -160.f}, size);
-    auto* title = PanelLayout::MakeButton(parent, "Sort Title", DialogLayout::Term("Menu/sort_title"), "",
-                                          {0.f, 1.f}, {260.f, -160.f}, size);
-    date->onClick.AddListener(std::move(byDate));
-    title->onClick.AddListener(std::move(byTitle));
-    FilterField(parent, std::move(filter));
-}
-
 engine::ui::Dropdown* MapList::SortChoiceRow(engine::GameObject* parent, int option,
-                                             std::function<void(int)> onSort,
+                                             std::vector<std::string> terms, std::function<void(int)> onSort,
                                              std::function<void(const std::string&)> filter) {
     auto* sort = PanelLayout::MakeDropdown(parent, "Sort", {0.f, 1.f}, {40.f, -160.f}, {420.f, 52.f});
-    sort->gameObject()->AddComponent<DropdownTerms>()->SetTerms(
-        {"Menu/sort_title_az", "Menu/sort_title_za", "Menu/sort_oldest", "Menu/sort_newest"});
+    sort->gameObject()->AddComponent<DropdownTerms>()->SetTerms(std::move(terms));
     sort->SetValueWithoutNotify(option);
     sort->onValueChanged.AddListener(std::move(onSort));
     FilterField(parent, std::move(filter));

@@ -32,12 +32,10 @@ class MapList {
     static void Clear(engine::ui::RectTransform* content, std::string_view keep);
     // Lays the children out as a grid of thumbnails, first child at the top left.
     static void Arrange(engine::ui::RectTransform* content);
-    // The row above a list: sort by date, sort by title and the title filter.
-    static void SortRow(engine::GameObject* parent, std::function<void()> byDate,
-                        std::function<void()> byTitle, std::function<void(const std::string&)> filter);
-    // The same row with one sort drop-down, options as OnSortChanged takes them: by title (shown A to Z,
-    // Z to A), by date (oldest first, newest first); it shows `option`.
+    // The row above a list: a sort drop-down whose options are `terms`, in the order the caller's
+    // OnSortChanged numbers them (it shows `option`), and the title filter.
     static engine::ui::Dropdown* SortChoiceRow(engine::GameObject* parent, int option,
+                                               std::vector<std::string> terms,
                                                std::function<void(int)> onSort,
                                                std::function<void(const std::string&)> filter);
     // The cover over the info box while no map is chosen.

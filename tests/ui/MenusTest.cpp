@@ -291,6 +291,51 @@ TEST_F(MenusTest, FreePlayListsTitledMapsPlaysTheChosenOneAndAsksForALoginOnTheC
     EXPECT_EQ(LevelManager::_gotoLevelName, "titled");
 }
 
+TEST_F(MenusTest, FreePlaySortDropDownOrdersTheLocalListAsItsCaptionSays) {
+    const char* titles[] = {"Beta", "Alpha", "Gamma"};  // written oldest first
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        ASSERT_TRUE(SaveFileStore().Write(SystemTool::PlayerMapPath(name), SmallLevel(titles[i])));
+        fs::last_write_time(SystemTool::PlayerMapPath(name),
+                            fs::file_time_type::clock::now() - std::chrono::hours(3 - i));
+    }
+    engine::SceneManager::LoadNow(kTitle);
+    ASSERT_TRUE(RunUntil(TitleGraph, "MainMenu"));
+    Click("Main Menu Free Play");
+    Frames(60);
+    FreePlayPanel* panel = FreePlayPanel::Inst;
+    engine::ui::Dropdown* sort = panel->localDropdown.Get();
+    ASSERT_NE(sort, nullptr);
+    auto shown = [panel] {
+        std::vector<std::string> names;
+        for (MapThumb* t : panel->Thumbs()) names.push_back(t->mapName());
+        return names;
+    };
+    struct Case {
+        int option;
+        const char* caption;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {2, "Title A to Z", {"m1", "m0", "m2"}},
+        {3, "Title Z to A", {"m2", "m0", "m1"}},
+        {1, "Oldest first", {"m0", "m1", "m2"}},
+        {0, "Newest first", {"m2", "m1", "m0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        sort->SetValue(c.option);
+        EXPECT_EQ(sort->captionText->text, c.caption);
+        EXPECT_EQ(shown(), c.order);
+    }
+    // Opening the tab again starts from its first option.
+    sort->SetValue(2);
+    panel->OnToggleTab("local");
+    Frames(60);
+    EXPECT_EQ(sort->value(), 0);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"m2", "m1", "m0"}));
+}
+
 TEST_F(MenusTest, FreePlayDeletesTheChosenMapThroughTheTitleGraphsConfirmation) {
     ASSERT_TRUE(SaveFileStore().Write(SystemTool::PlayerMapPath("gone"), SmallLevel("Gone")));
     engine::SceneManager::LoadNow(kTitle);

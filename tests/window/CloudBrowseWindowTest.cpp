@@ -81,6 +81,18 @@ TEST_F(CloudBrowseWindow, PageByNumbersAndSearchByTextAndAuthor) {
     EXPECT_TRUE(FreePlayCloudSide::searchByAuthor);
     EXPECT_EQ(FreePlayCloudSide::searchText, "Pager");
     EXPECT_EQ(Bar()->_pageNumber, 4);
+
+    // The sort drop-down beside the tabs: its option asks for the first page in that order.
+    auto* sort = Under("Cloud Content", "Sort")->GetComponent<engine::ui::Dropdown>();
+    ASSERT_NE(sort, nullptr);
+    EXPECT_EQ(sort->captionText->text, "Trending");
+    ClickAndWait("Next Page", 1);
+    Click(sort->gameObject());
+    ASSERT_TRUE(sort->IsExpanded());
+    Click(sort->list()->transform()->FindDeep("Item 3")->gameObject());
+    ASSERT_TRUE(RunUntil([] { return Settled() && Bar()->_currentPageNumber == 0; }));
+    EXPECT_EQ(sort->captionText->text, "Most liked");
+    EXPECT_EQ(FreePlayCloudSide::_cloudMapSortOrder, MapSearchSortOrder::LikeCount);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0) << log.Errors();
 }
 
