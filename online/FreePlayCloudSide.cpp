@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ToggleGroup.h"
 #include "levels/Global.h"
 #include "levels/SceneLocal.h"
 #include "online/AuthorDetailPanel.h"
@@ -131,29 +130,19 @@ FreePlayCloudSide::SearchRow FreePlayCloudSide::SearchWidgets(engine::GameObject
     };
     if (found) {
         row.cloudSearchInput = child("Search Field")->GetComponent<engine::ui::InputField>();
-        row.byMapName = child("By Map Name")->GetComponent<engine::ui::Toggle>();
-        row.byAuthorName = child("By Author Name")->GetComponent<engine::ui::Toggle>();
+        row.cloudSearchMapDropDown = child("Search Type")->GetComponent<engine::ui::Dropdown>();
         row.searchButton = child("Search")->GetComponent<engine::ui::Button>();
         return row;
     }
     const glm::vec2 topLeft{0.f, 0.5f};
     row.cloudSearchInput = OnlineLayout::Field(holder, "Search Field", "MSG/search_placeholder", topLeft,
                                                {0.f, 0.f}, {440.f, 52.f}, false, 32);
-    row.byMapName = PanelLayout::MakeToggle(holder, "By Map Name", "MSG/search_by_map_name", topLeft,
-                                            {460.f, 0.f}, {210.f, 52.f});
-    row.byAuthorName = PanelLayout::MakeToggle(holder, "By Author Name", "MSG/search_by_author_name", topLeft,
-                                               {680.f, 0.f}, {210.f, 52.f});
-    auto* group = holder->AddComponent<engine::ui::ToggleGroup>();
-    row.byMapName->SetGroup(group);
-    row.byAuthorName->SetGroup(group);
-    row.byMapName->SetIsOnWithoutNotify(!searchByAuthor);
-    row.byAuthorName->SetIsOnWithoutNotify(searchByAuthor);
-    row.byMapName->onValueChanged.AddListener([](bool on) {
-        if (on) OnCloudSearchTypeChanged(0);
-    });
-    row.byAuthorName->onValueChanged.AddListener([](bool on) {
-        if (on) OnCloudSearchTypeChanged(1);
-    });
+    auto* type = PanelLayout::MakeDropdown(holder, "Search Type", topLeft, {460.f, 0.f}, {420.f, 52.f});
+    type->gameObject()->AddComponent<DropdownTerms>()->SetTerms(
+        {"MSG/search_by_map_name", "MSG/search_by_author_name"});
+    type->SetValueWithoutNotify(searchByAuthor ? 1 : 0);
+    type->onValueChanged.AddListener([](int option) { OnCloudSearchTypeChanged(option); });
+    row.cloudSearchMapDropDown = type;
     engine::Ref<engine::ui::InputField> field = row.cloudSearchInput;
     // Return (or leaving the field) searches when the text is new; the button always does.
     field->onEndEdit.AddListener([](const std::string& text) {
@@ -192,8 +181,8 @@ void FreePlayCloudSide::_showSearch() {
         if (!area || !area->transform()->parent()) continue;
         SearchRow row = SearchWidgets(area->transform()->parent()->gameObject());
         if (row.cloudSearchInput) row.cloudSearchInput->SetTextWithoutNotify(searchText);
-        if (row.byMapName) row.byMapName->SetIsOnWithoutNotify(!searchByAuthor);
-        if (row.byAuthorName) row.byAuthorName->SetIsOnWithoutNotify(searchByAuthor);
+        if (row.cloudSearchMapDropDown)
+            row.cloudSearchMapDropDown->SetValueWithoutNotify(searchByAuthor ? 1 : 0);
     }
 }
 

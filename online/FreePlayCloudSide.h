@@ -1,7 +1,7 @@
 // The cloud side of the free play browser: its "cloud" and "bookmark" tabs build the search form for
 // the cloud map browser, page through the results and keep the sort order; a tab hands it its
 // thumbnail area and a holder for its page bar. Each tab's content gets a search row (the text, a
-// switch between map and author names, a search button); both rows edit the same search.
+// drop-down choosing map or author names, a search button); both rows edit the same search.
 #pragma once
 
 #include <string>
@@ -33,7 +33,7 @@ class FreePlayCloudSide {
     // The search row of a tab's content, made once.
     struct SearchRow {
         engine::Ref<engine::ui::InputField> cloudSearchInput;
-        engine::Ref<engine::ui::Toggle> byMapName, byAuthorName;
+        engine::Ref<engine::ui::Dropdown> cloudSearchMapDropDown;  // 0: map name, 1: author name
         engine::Ref<engine::ui::Button> searchButton;
     };
     static SearchRow SearchWidgets(engine::GameObject* content);

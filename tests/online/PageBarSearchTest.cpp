@@ -177,8 +177,8 @@ TEST_F(BrowserSearch, TextAndAuthorSwitchNarrowBothTabs) {
     EXPECT_EQ(Listed(), (std::set<std::string>{"Iron bridge", "Oak bridge"}));
     EXPECT_EQ(FreePlayCloudSide::CloudForm().searchType, MapSearchType::MapName);
 
-    row.byAuthorName->SetIsOn(true);
-    EXPECT_FALSE(row.byMapName->isOn());
+    row.cloudSearchMapDropDown->SetValue(1);
+    EXPECT_EQ(row.cloudSearchMapDropDown->captionText->text, "Author");
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Listed().empty()) << "nobody is called bridge";
     row.cloudSearchInput->SetText("Ferro");
@@ -192,7 +192,7 @@ TEST_F(BrowserSearch, TextAndAuthorSwitchNarrowBothTabs) {
         [&](auto ok, auto fail) { NetworkManager::ServiceModule.BookmarkMap(oak, true, ok, fail); });
     Open(1);
     EXPECT_EQ(Row(1).cloudSearchInput->text(), "Ferro");
-    EXPECT_TRUE(Row(1).byAuthorName->isOn());
+    EXPECT_EQ(Row(1).cloudSearchMapDropDown->value(), 1);
     EXPECT_TRUE(Listed().empty());
     Row(1).cloudSearchInput->SetText("Woody");
     engine::EventSystem::ExecutePointerClick(Row(1).searchButton->gameObject());

@@ -27,6 +27,12 @@ class CloudBrowseWindow : public OnlineWindow {
         Click(Under("Cloud Content", name));
         ASSERT_TRUE(RunUntil([page] { return Settled() && Bar()->_currentPageNumber == page; })) << name;
     }
+    void Choose(engine::ui::Dropdown* dropdown, int option) {
+        ASSERT_NE(dropdown, nullptr);
+        Click(dropdown->gameObject());
+        ASSERT_TRUE(dropdown->IsExpanded());
+        Click(dropdown->list()->transform()->FindDeep("Item " + std::to_string(option))->gameObject());
+    }
     void Press(SDL_Keycode key, int times = 1) {
         for (int i = 0; i < times; ++i) {
             SdlEvents::Key(key, true);
@@ -72,7 +78,7 @@ TEST_F(CloudBrowseWindow, PageByNumbersAndSearchByTextAndAuthor) {
     EXPECT_EQ(Listed(), (std::set<std::string>{"Oak bridge"}));
     EXPECT_EQ(Bar()->_currentPageNumber, 0);
 
-    Click(Under("Cloud Content", "By Author Name"));
+    Choose(Under("Cloud Content", "Search Type")->GetComponent<engine::ui::Dropdown>(), 1);
     Click(Under("Cloud Content", "Search Field"));
     Press(SDLK_BACKSPACE, 6);
     Type("Pager");
@@ -87,9 +93,7 @@ TEST_F(CloudBrowseWindow, PageByNumbersAndSearchByTextAndAuthor) {
     ASSERT_NE(sort, nullptr);
     EXPECT_EQ(sort->captionText->text, "Trending");
     ClickAndWait("Next Page", 1);
-    Click(sort->gameObject());
-    ASSERT_TRUE(sort->IsExpanded());
-    Click(sort->list()->transform()->FindDeep("Item 3")->gameObject());
+    Choose(sort, 3);
     ASSERT_TRUE(RunUntil([] { return Settled() && Bar()->_currentPageNumber == 0; }));
     EXPECT_EQ(sort->captionText->text, "Most liked");
     EXPECT_EQ(FreePlayCloudSide::_cloudMapSortOrder, MapSearchSortOrder::LikeCount);
