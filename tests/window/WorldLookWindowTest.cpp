@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,6 +72,13 @@ void ShotFrame(engine::Engine& eng, const std::string& name) {
     const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] { SavePng(eng, name); });
     eng.Step(1.f / 60.f);
     eng.RemoveFrameHook(hook);
+}
+
+// CPU time of a clock (this thread's, or every thread's of the process), in ms.
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 engine::EngineConfig Window720() {
@@ -154,14 +162,43 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     s.eng.Run(30, 1.f / 60.f);  // appear tweens settle
 
     if (std::getenv("TP_NO_SHADOWS")) engine::RenderSettings::shadowMapSize = 0;
-    std::vector<double> ms;
-    for (int i = 0; i < 60; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    // Where a frame goes: the scene's updates, the scene drawn (until the GPU is done), the UI and the swap.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start, updated, drawn;
+    std::vector<double> ms, updates, draws, rest, cpu, mainCpu;
+    const auto since = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const int hookA = s.eng.AddFrameHook(engine::FramePhase::Animation, [&] { updated = Clock::now(); });
+    const int hookR = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        glFinish();
+        drawn = Clock::now();
+    });
+    const int probeFrames = std::getenv("TP_FRAMES") ? std::atoi(std::getenv("TP_FRAMES")) : 60;
+    for (int i = 0; i < probeFrames; ++i) {
+        start = Clock::now();
+        const double cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         s.eng.Step(1.f / 60.f);
         glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto end = Clock::now();
+        cpu.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+        mainCpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart);
+        ms.push_back(since(start, end));
+        updates.push_back(since(start, updated));
+        draws.push_back(since(updated, drawn));
+        rest.push_back(since(drawn, end));
     }
+    s.eng.RemoveFrameHook(hookA);
+    s.eng.RemoveFrameHook(hookR);
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf(
+        "full field frame parts: updates %.2f ms, scene drawn %.2f ms, UI and swap %.2f ms; "
+        "CPU time: this thread %.2f ms, all threads %.2f ms\n",
+        median(updates), median(draws), median(rest), median(mainCpu), median(cpu));
     std::nth_element(ms.begin(), ms.begin() + 30, ms.end());
     s.Shot("full_field");
     {
@@ -177,9 +214,12 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
         std::printf("full field scene drawing alone: median %.2f ms\n", r[10]);
     }
     engine::Log::SetQuiet(false);
-    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld\n",
-                ms[30], s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled,
-                s.eng.renderer()->lastFrame().drawCalls, s.eng.renderer()->lastFrame().triangles);
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    std::printf(
+        "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld; "
+        "moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded\n",
+        ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.moving,
+        last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
     SUCCEED();
 }
