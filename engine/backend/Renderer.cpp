@@ -61,8 +61,9 @@ void main() {
 )";
 
 // Directional lights come first in the light arrays (the first of them casts the shadows), then the
-// point and spot lights.
-const char* kFragmentShader = R"(#version 330 core
+// point and spot lights. The counts, the shadows and the fog are fixed when the program is built: loops
+// of a known length unroll, which a software rasteriser shades far faster than loops over uniforms.
+const char* kFragmentShader = R"(
 const int kMaxLights = 8;
 in vec4 vWorld;
 in vec4 vShadow;
@@ -71,8 +72,6 @@ flat in vec4 vColor;
 flat in vec4 vEmission;
 out vec4 fragColor;
 uniform vec3 uAmbient;
-uniform int uSunCount;
-uniform int uLightCount;
 uniform vec4 uLightPos[kMaxLights];    // directional: xyz points towards the light; others: the position
 uniform vec3 uLightColor[kMaxLights];  // colour times intensity
 uniform vec4 uLightSpot[kMaxLights];   // xyz: the cone's axis, w: cosine of half its angle (-2: no cone)
@@ -80,7 +79,6 @@ uniform float uLightRange[kMaxLights];
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform bool uShadows;
 uniform float uShadowStrength;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
@@ -95,13 +93,15 @@ float Lit() {
 void main() {
     vec3 n = vNormal;
     vec3 light = uAmbient;
-    if (uSunCount > 0) {
-        float diffuse = max(dot(n, uLightPos[0].xyz), 0.0);
-        if (uShadows) diffuse *= Lit();
-        light += uLightColor[0] * diffuse;
-    }
-    for (int i = 1; i < uSunCount; ++i) light += uLightColor[i] * max(dot(n, uLightPos[i].xyz), 0.0);
-    for (int i = uSunCount; i < uLightCount; ++i) {
+#if SUNS > 0
+    float diffuse = max(dot(n, uLightPos[0].xyz), 0.0);
+#if SHADOWS
+    diffuse *= Lit();
+#endif
+    light += uLightColor[0] * diffuse;
+#endif
+    for (int i = 1; i < SUNS; ++i) light += uLightColor[i] * max(dot(n, uLightPos[i].xyz), 0.0);
+    for (int i = SUNS; i < LIGHTS; ++i) {
         vec3 d = uLightPos[i].xyz - vWorld.xyz;
         float dist = length(d);
         vec3 l = d / max(dist, 1e-4);
@@ -119,10 +119,10 @@ void main() {
         base *= textureGrad(uTexture, tile, dFdx(uv) * vec2(1.0, 0.46), dFdy(uv) * vec2(1.0, 0.46));
     }
     vec3 color = base.rgb * light + vEmission.rgb;
-    if (uFog.y > uFog.x) {
-        float f = clamp((length(vWorld.xyz - uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+#if FOG
+    float f = clamp((length(vWorld.xyz - uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    color = mix(color, uFogColor, f);
+#endif
     fragColor = vec4(color, base.a);
 }
 )";
@@ -140,13 +140,11 @@ const char* kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
-// Uniform locations by index into Renderer::uniforms_.
+// Uniform locations by index into Renderer::SceneProgram::uniforms.
 enum U {
     ViewProj,
     LightViewProj,
     Ambient,
-    SunCount,
-    LightCount,
     LightPos,
     LightColor,
     LightSpot,
@@ -154,7 +152,6 @@ enum U {
     HasTexture,
     Texture,
     ShadowMap,
-    Shadows,
     ShadowStrength,
     CameraPos,
     FogColor,
@@ -162,9 +159,9 @@ enum U {
     UniformCount
 };
 const char* kUniforms[UniformCount] = {
-    "uViewProj",   "uLightViewProj",  "uAmbient",    "uSunCount",   "uLightCount", "uLightPos",
-    "uLightColor", "uLightSpot",      "uLightRange", "uHasTexture", "uTexture",    "uShadowMap",
-    "uShadows",    "uShadowStrength", "uCameraPos",  "uFogColor",   "uFog"};
+    "uViewProj",       "uLightViewProj", "uAmbient",    "uLightPos", "uLightColor",
+    "uLightSpot",      "uLightRange",    "uHasTexture", "uTexture",  "uShadowMap",
+    "uShadowStrength", "uCameraPos",     "uFogColor",   "uFog"};
 
 const std::string kPaintColor = "_PaintColor";
 const std::string kEmissionColor = "_EmissionColor";
@@ -183,13 +180,13 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
-    static_assert(UniformCount == std::tuple_size_v<decltype(Renderer::uniforms_)>);
+    static_assert(UniformCount == std::tuple_size_v<decltype(SceneProgram::uniforms)>);
+    std::unique_ptr<Renderer> r(new Renderer());
     std::string log;
-    GLuint program = GlProgram::Build(kVertexShader, kFragmentShader, log);
-    GLuint shadow = program ? GlProgram::Build(kShadowVertexShader, kShadowFragmentShader, log) : 0;
-    if (!program || !shadow) {
-        if (program) glDeleteProgram(program);
-        Log::Error("[Renderer] the scene shader does not build: " + log);
+    r->shadowProgram_ = GlProgram::Build(kShadowVertexShader, kShadowFragmentShader, log);
+    // The plain sunlit look proves the scene shader builds here; other light setups build when needed.
+    if (!r->shadowProgram_ || !r->_program(1, 1, true, false)) {
+        Log::Error("[Renderer] the scene shader does not build: " + log + r->programError_);
         return nullptr;
     }
 #if defined(__GLIBC__)
@@ -201,14 +198,30 @@ std::unique_ptr<Renderer> Renderer::Create() {
 #endif
     // Each window starts from the plain look; the game's weather sets its own.
     RenderSettings::Reset();
-    std::unique_ptr<Renderer> r(new Renderer());
-    r->program_ = program;
-    r->shadowProgram_ = shadow;
-    for (int i = 0; i < UniformCount; ++i)
-        r->uniforms_[static_cast<std::size_t>(i)] = glGetUniformLocation(program, kUniforms[i]);
-    r->shadowViewProj_ = glGetUniformLocation(shadow, "uLightViewProj");
+    r->shadowViewProj_ = glGetUniformLocation(r->shadowProgram_, "uLightViewProj");
     glGenBuffers(1, &r->instanceVbo_);
     return r;
+}
+
+const Renderer::SceneProgram* Renderer::_program(int suns, int lights, bool shadows, bool fog) {
+    const int key = suns | lights << 4 | (shadows ? 1 << 8 : 0) | (fog ? 1 << 9 : 0);
+    auto [it, added] = programs_.try_emplace(key);
+    SceneProgram& p = it->second;
+    if (added) {
+        const std::string defines = "#version 330 core\n#define SUNS " + std::to_string(suns) +
+                                    "\n#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " +
+                                    (shadows ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") + "\n";
+        const std::string fragment = defines + kFragmentShader;
+        std::string log;
+        p.id = GlProgram::Build(kVertexShader, fragment.c_str(), log);
+        if (!p.id) {
+            programError_ = log;
+            Log::Error("[Renderer] the scene shader does not build for this light: " + log);
+        }
+        for (int i = 0; i < UniformCount; ++i)
+            p.uniforms[static_cast<std::size_t>(i)] = p.id ? glGetUniformLocation(p.id, kUniforms[i]) : -1;
+    }
+    return p.id ? &p : nullptr;
 }
 
 Renderer::~Renderer() {
@@ -221,7 +234,8 @@ Renderer::~Renderer() {
         if (map->texture) glDeleteTextures(1, &map->texture);
     }
     if (shadowProgram_) glDeleteProgram(shadowProgram_);
-    if (program_) glDeleteProgram(program_);
+    for (auto& entry : programs_)
+        if (entry.second.id) glDeleteProgram(entry.second.id);
 }
 
 void Renderer::_free(GpuMesh& m) {
@@ -455,7 +469,7 @@ int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool 
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
         if (textured) {
-            glUniform1i(uniforms_[U::HasTexture], first.texture ? 1 : 0);
+            glUniform1i(program_->uniforms[U::HasTexture], first.texture ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, first.texture);
         }
         // The camera's z flip makes outward faces clockwise; a mirroring scale flips them back.
@@ -597,16 +611,6 @@ void Renderer::Render(glm::ivec2 size) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glUseProgram(program_);
-
-    glUniformMatrix4fv(uniforms_[U::ViewProj], 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(uniforms_[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(uniforms_[U::Ambient], 1, glm::value_ptr(RenderSettings::ambientLight));
-    const glm::vec3 cameraPos(glm::inverse(view)[3]);
-    glUniform3fv(uniforms_[U::CameraPos], 1, glm::value_ptr(cameraPos));
-    glUniform3fv(uniforms_[U::FogColor], 1, glm::value_ptr(RenderSettings::fogColor));
-    glUniform2f(uniforms_[U::Fog], RenderSettings::fogStart, RenderSettings::fogEnd);
-
     // Directional lights first (the shadow pass took the first of them), then the others.
     glm::vec4 lightPos[kMaxLights], lightSpot[kMaxLights];
     glm::vec3 lightColor[kMaxLights];
@@ -631,18 +635,30 @@ void Renderer::Render(glm::ivec2 size) {
             ++lights;
         }
     }
-    glUniform1i(uniforms_[U::SunCount], suns);
-    glUniform1i(uniforms_[U::LightCount], lights);
-    if (lights > 0) {
-        glUniform4fv(uniforms_[U::LightPos], lights, glm::value_ptr(lightPos[0]));
-        glUniform3fv(uniforms_[U::LightColor], lights, glm::value_ptr(lightColor[0]));
-        glUniform4fv(uniforms_[U::LightSpot], lights, glm::value_ptr(lightSpot[0]));
-        glUniform1fv(uniforms_[U::LightRange], lights, lightRange);
+    program_ = _program(suns, lights, shadowMap != 0, RenderSettings::fogEnd > RenderSettings::fogStart);
+    if (!program_) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, size.x, size.y);
+        return;
     }
-    glUniform1i(uniforms_[U::Shadows], shadowMap != 0);
-    glUniform1f(uniforms_[U::ShadowStrength], RenderSettings::shadowStrength);
-    glUniform1i(uniforms_[U::Texture], 0);
-    glUniform1i(uniforms_[U::ShadowMap], 1);
+    const auto& u = program_->uniforms;
+    glUseProgram(program_->id);
+    glUniformMatrix4fv(u[U::ViewProj], 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(u[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(u[U::Ambient], 1, glm::value_ptr(RenderSettings::ambientLight));
+    const glm::vec3 cameraPos(glm::inverse(view)[3]);
+    glUniform3fv(u[U::CameraPos], 1, glm::value_ptr(cameraPos));
+    glUniform3fv(u[U::FogColor], 1, glm::value_ptr(RenderSettings::fogColor));
+    glUniform2f(u[U::Fog], RenderSettings::fogStart, RenderSettings::fogEnd);
+    if (lights > 0) {
+        glUniform4fv(u[U::LightPos], lights, glm::value_ptr(lightPos[0]));
+        glUniform3fv(u[U::LightColor], lights, glm::value_ptr(lightColor[0]));
+        glUniform4fv(u[U::LightSpot], lights, glm::value_ptr(lightSpot[0]));
+        glUniform1fv(u[U::LightRange], lights, lightRange);
+    }
+    glUniform1f(u[U::ShadowStrength], RenderSettings::shadowStrength);
+    glUniform1i(u[U::Texture], 0);
+    glUniform1i(u[U::ShadowMap], 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glActiveTexture(GL_TEXTURE0);

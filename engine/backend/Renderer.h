@@ -117,6 +117,11 @@ class Renderer {
         int stillFrames = 0;
         std::uint64_t seen = 0;
     };
+    // The scene shader built for one light setup.
+    struct SceneProgram {
+        unsigned id = 0;
+        std::array<int, 14> uniforms{};  // locations, in the order the source names them
+    };
     struct DepthMap {
         unsigned fbo = 0, texture = 0;
     };
@@ -127,6 +132,9 @@ class Renderer {
     void _dropUnusedMeshes();
     static void _free(GpuMesh& m);
     void _collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask);
+    // The scene shader for this many directional lights among the lights, built on first use; none when
+    // it does not build.
+    const SceneProgram* _program(int suns, int lights, bool shadows, bool fog);
     const Look& _look(const Material* material);
     bool _moving(const MeshRenderer* renderer, const glm::mat4& model, const GpuMesh* mesh);
     void _upload();
@@ -138,8 +146,10 @@ class Renderer {
     // The depth map to sample this frame, 0 for none; sets the light's matrix.
     unsigned _shadowPass(glm::mat4& lightViewProj);
 
-    unsigned program_ = 0, shadowProgram_ = 0;
-    std::array<int, 17> uniforms_{};  // locations, in the order the source names them
+    std::map<int, SceneProgram> programs_;   // by light setup
+    const SceneProgram* program_ = nullptr;  // of this frame
+    std::string programError_;
+    unsigned shadowProgram_ = 0;
     int shadowViewProj_ = -1;
     unsigned instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
