@@ -531,9 +531,15 @@ unsigned Renderer::_shadowPass(glm::mat4& lightViewProj) {
 
     // What the still things' map shows: the light's matrix and each still thing's mesh and matrix, summed
     // so that their order does not count.
+    // Eight bytes at a time (every size mixed here is a multiple of eight).
     const auto mix = [](std::uint64_t h, const void* data, std::size_t bytes) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        for (std::size_t i = 0; i + 8 <= bytes; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
         return h;
     };
     std::uint64_t key = mix(14695981039346656037ull, &lightViewProj, sizeof lightViewProj);
