@@ -74,10 +74,14 @@ void AccountManagePanel::_fill() {
 void AccountManagePanel::OnShow() {
     _fill();
     engine::Ref<AccountManagePanel> self(this);
+    const int changes = _nicknameChanges;
     NetworkManager::ServiceModule.GetUserInfo(
         CloudUserInfoForm(),
-        [self](const CloudUserInfoResponse& r) {
-            NetworkManager::CurrentUserInfo = r.data.data;
+        [self, changes](const CloudUserInfoResponse& r) {
+            CloudUserInfo info = r.data.data;
+            // A rename answered while this was on its way is newer than the name it carries.
+            if (changes != _nicknameChanges) info.nickName = NetworkManager::CurrentUserInfo.nickName;
+            NetworkManager::CurrentUserInfo = info;
             if (self) self->_fill();
             engine::Log::Info("[AccountManagePanel] account statistics fetched");
         },
@@ -107,6 +111,7 @@ void AccountManagePanel::OnAccountPanelClosed() {
 }
 
 void AccountManagePanel::OnNicknameChanged(const std::string& nickname) {
+    ++_nicknameChanges;
     if (_inst) OnlineLayout::SetTerm(_inst->accountName.Get(), nickname);
 }
 

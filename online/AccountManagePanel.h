@@ -16,6 +16,8 @@ class AccountManagePanel : public engine::Component, public GeneralViewPanel<Acc
   public:
     static constexpr const char* kViewName = "Account Manage Panel";
     static inline AccountManagePanel* _inst = nullptr;
+    // Counts nickname changes: statistics asked for before a change carry the old nickname.
+    static inline int _nicknameChanges = 0;
 
     engine::Ref<engine::ui::Text> accountName;
     engine::Ref<engine::ui::Text> accountBookmark;

@@ -50,10 +50,9 @@ AccountMapPanel* AccountMapPanel::Build(engine::GameObject* canvas) {
     panel->thumbArea =
         PanelLayout::Element(frame, "Thumb Area", topLeft, {20.f, -90.f}, {1000.f, 720.f})->gameObject();
     engine::GameObject* barHolder =
-        PanelLayout::Element(frame, "Page Bar Holder", {0.f, 0.f}, {250.f, 20.f}, {540.f, 56.f})
+        PanelLayout::Element(frame, "Page Bar Holder", {0.f, 0.f}, {20.f, 20.f}, {1000.f, 56.f})
             ->gameObject();
-    panel->pageBar = CloudPageBar::Build(barHolder);
-    panel->pageBar->onPage = [](int page) { OnPageIndex(page, Inst ? Inst->pageBar.Get() : nullptr); };
+    panel->pageBar = PageBar::Build(barHolder, PageBarType::Manage);
 
     engine::GameObject* details =
         PanelLayout::Element(frame, "Details", {1.f, 1.f}, {-20.f, -90.f}, {440.f, 790.f})->gameObject();
@@ -120,7 +119,7 @@ MapSearchForm AccountMapPanel::_getSearchForm() const {
     return form;
 }
 
-void AccountMapPanel::_load(int page, CloudPageBar* bar) {
+void AccountMapPanel::_load(int page, PageBar* bar) {
     if (!Inst) return;
     CloudMapManager::CurrentPage = page;
     CloudMapManager::GetPage(Inst->_getSearchForm(), Inst->thumbArea.Get(), CloudThumbType::AccountMapManage,
@@ -132,20 +131,20 @@ void AccountMapPanel::_loadFirstPage() {
     ShowPlaceholder(true);
 }
 
-void AccountMapPanel::OnPageFirst(CloudPageBar* bar) {
+void AccountMapPanel::OnPageFirst(PageBar* bar) {
     _load(0, bar);
 }
-void AccountMapPanel::OnPagePrev(CloudPageBar* bar) {
+void AccountMapPanel::OnPagePrev(PageBar* bar) {
     if (CloudMapManager::CurrentPage > 0) _load(CloudMapManager::CurrentPage - 1, bar);
 }
-void AccountMapPanel::OnPageNext(CloudPageBar* bar) {
+void AccountMapPanel::OnPageNext(PageBar* bar) {
     if (CloudMapManager::CurrentPage < CloudMapManager::GetTotalPage() - 1)
         _load(CloudMapManager::CurrentPage + 1, bar);
 }
-void AccountMapPanel::OnPageLast(CloudPageBar* bar) {
+void AccountMapPanel::OnPageLast(PageBar* bar) {
     _load(CloudMapManager::GetTotalPage() - 1, bar);
 }
-void AccountMapPanel::OnPageIndex(int index, CloudPageBar* bar) {
+void AccountMapPanel::OnPageIndex(int index, PageBar* bar) {
     _load(index, bar);
 }
 

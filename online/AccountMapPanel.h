@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "online/CloudMapStatsUI.h"
-#include "online/CloudPageBar.h"
+#include "online/PageBar.h"
 #include "online/MapItemData.h"
 #include "online/MapSearchForm.h"
 #include "ui/GeneralViewPanel.h"
@@ -28,7 +28,7 @@ class AccountMapPanel : public engine::Component, public GeneralViewPanel<Accoun
     engine::Ref<CloudMapStatsUI> stats;
     engine::Ref<engine::ui::InputField> searchInput;
     engine::Ref<engine::GameObject> thumbArea;
-    engine::Ref<CloudPageBar> pageBar;
+    engine::Ref<PageBar> pageBar;
     engine::Ref<engine::GameObject> placeholder;
 
     static AccountMapPanel* Build(engine::GameObject* canvas);
@@ -43,18 +43,18 @@ class AccountMapPanel : public engine::Component, public GeneralViewPanel<Accoun
     void OnClickDownloadMap();
     void OnMapSortChanged(int order);
     static void OnClickConfirmRemoveMap();
-    static void OnPageFirst(CloudPageBar* bar);
-    static void OnPagePrev(CloudPageBar* bar);
-    static void OnPageNext(CloudPageBar* bar);
-    static void OnPageLast(CloudPageBar* bar);
-    static void OnPageIndex(int index, CloudPageBar* bar);
+    static void OnPageFirst(PageBar* bar);
+    static void OnPagePrev(PageBar* bar);
+    static void OnPageNext(PageBar* bar);
+    static void OnPageLast(PageBar* bar);
+    static void OnPageIndex(int index, PageBar* bar);
     static void SetCloudMapInfo(const MapItemData* data, const std::string& picture);
     void ShowPlaceholder(bool shown);
 
   private:
     void _loadFirstPage();
     MapSearchForm _getSearchForm() const;
-    static void _load(int page, CloudPageBar* bar);
+    static void _load(int page, PageBar* bar);
     bool _bound = false;
 };
 

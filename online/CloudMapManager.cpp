@@ -95,7 +95,7 @@ void CloudMapManager::_setMapPageData(const std::vector<MapItemData>& pageData) 
 }
 
 void CloudMapManager::GetPage(const MapSearchForm& form, engine::GameObject* contentArea,
-                              CloudThumbType thumbType, CloudPageBar* pageBar) {
+                              CloudThumbType thumbType, PageBar* pageBar) {
     CleanPage(contentArea);
     if (!NetworkManager::IsLogin()) {
         NetworkMessagePanel::ShowErrorMsg("MSG/please_log_in");
@@ -103,7 +103,7 @@ void CloudMapManager::GetPage(const MapSearchForm& form, engine::GameObject* con
     }
     NetworkMessagePanel::Wait("MSG/inquiring_map_list");
     engine::Ref<engine::GameObject> area(contentArea);
-    engine::Ref<CloudPageBar> bar(pageBar);
+    engine::Ref<PageBar> bar(pageBar);
     NetworkManager::ServiceModule.SearchMap(
         form,
         [area, bar, thumbType](const MapSearchSuccessResponse& r) {

@@ -16,7 +16,7 @@
 #include "engine/io/Http.h"
 #include "engine/ui/InputField.h"
 #include "online/CloudMapButtonsUI.h"
-#include "online/CloudPageBar.h"
+#include "online/PageBar.h"
 #include "online/CloudThumbType.h"
 #include "online/MapItemData.h"
 #include "online/MapSearchForm.h"
@@ -64,7 +64,7 @@ class CloudMapManager : public engine::Component {
     void OnDestroy() override;
 
     static void GetPage(const MapSearchForm& form, engine::GameObject* contentArea, CloudThumbType thumbType,
-                        CloudPageBar* pageBar);
+                        PageBar* pageBar);
     static void CleanPage(engine::GameObject* contentArea);
     static int GetTotalPage();
     static int PerPage();

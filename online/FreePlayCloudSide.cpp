@@ -1,13 +1,17 @@
 // The free play browser's cloud side.
 #include "online/FreePlayCloudSide.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ToggleGroup.h"
 #include "levels/Global.h"
 #include "levels/SceneLocal.h"
 #include "online/AuthorDetailPanel.h"
 #include "online/CloudMapManager.h"
 #include "online/NetworkManager.h"
+#include "online/OnlineLayout.h"
 #include "ui/DialogLayout.h"
 #include "ui/FreePlayPanel.h"
 #include "ui/MapInfoPanel.h"
@@ -35,6 +39,10 @@ MapSearchForm FreePlayCloudSide::BookmarkForm() {
 }
 
 void FreePlayCloudSide::Join() {
+    // Each title starts with an empty search and no online tab open.
+    _tab.clear();
+    searchText.clear();
+    searchByAuthor = false;
     FreePlayPanel::OnlineTab = [](const std::string& tab, engine::GameObject* area, engine::GameObject* bar) {
         Open(tab, area, bar);
     };
@@ -108,43 +116,188 @@ CloudMapButtonsUI* FreePlayCloudSide::ActionButtons(engine::GameObject* content)
     return ui;
 }
 
+FreePlayCloudSide::SearchRow FreePlayCloudSide::SearchWidgets(engine::GameObject* content) {
+    SearchRow row;
+    if (!content) return row;
+    engine::Transform* found = content->transform()->Find("Search Row");
+    engine::GameObject* holder =
+        found ? found->gameObject()
+              : PanelLayout::Element(content, "Search Row", {0.f, 1.f}, {40.f, -160.f}, {1060.f, 52.f})
+                    ->gameObject();
+    auto child = [holder](const char* name) {
+        engine::Transform* t = holder->transform()->Find(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    if (found) {
+        row.cloudSearchInput = child("Search Field")->GetComponent<engine::ui::InputField>();
+        row.byMapName = child("By Map Name")->GetComponent<engine::ui::Toggle>();
+        row.byAuthorName = child("By Author Name")->GetComponent<engine::ui::Toggle>();
+        row.searchButton = child("Search")->GetComponent<engine::ui::Button>();
+        return row;
+    }
+    const glm::vec2 topLeft{0.f, 0.5f};
+    row.cloudSearchInput = OnlineLayout::Field(holder, "Search Field", "MSG/search_placeholder", topLeft,
+                                               {0.f, 0.f}, {440.f, 52.f}, false, 32);
+    row.byMapName = PanelLayout::MakeToggle(holder, "By Map Name", "MSG/search_by_map_name", topLeft,
+                                            {460.f, 0.f}, {210.f, 52.f});
+    row.byAuthorName = PanelLayout::MakeToggle(holder, "By Author Name", "MSG/search_by_author_name", topLeft,
+                                               {680.f, 0.f}, {210.f, 52.f});
+    auto* group = holder->AddComponent<engine::ui::ToggleGroup>();
+    row.byMapName->SetGroup(group);
+    row.byAuthorName->SetGroup(group);
+    row.byMapName->SetIsOnWithoutNotify(!searchByAuthor);
+    row.byAuthorName->SetIsOnWithoutNotify(searchByAuthor);
+    row.byMapName->onValueChanged.AddListener([](bool on) {
+        if (on) OnCloudSearchTypeChanged(0);
+    });
+    row.byAuthorName->onValueChanged.AddListener([](bool on) {
+        if (on) OnCloudSearchTypeChanged(1);
+    });
+    engine::Ref<engine::ui::InputField> field = row.cloudSearchInput;
+    // Return (or leaving the field) searches when the text is new; the button always does.
+    field->onEndEdit.AddListener([](const std::string& text) {
+        if (text != searchText) OnCloudSearchFieldEntered(text);
+    });
+    row.searchButton =
+        OnlineLayout::Button(holder, "Search", "MSG/search", topLeft, {900.f, 0.f}, {150.f, 52.f},
+                             [field] { OnCloudSearchFieldEntered(field ? field->text() : ""); });
+    return row;
+}
+
+void FreePlayCloudSide::_showSearch() {
+    for (const auto& area : {_cloudArea, _bookmarkArea}) {
+        if (!area || !area->transform()->parent()) continue;
+        SearchRow row = SearchWidgets(area->transform()->parent()->gameObject());
+        if (row.cloudSearchInput) row.cloudSearchInput->SetTextWithoutNotify(searchText);
+        if (row.byMapName) row.byMapName->SetIsOnWithoutNotify(!searchByAuthor);
+        if (row.byAuthorName) row.byAuthorName->SetIsOnWithoutNotify(searchByAuthor);
+    }
+}
+
 void FreePlayCloudSide::Open(const std::string& tab, engine::GameObject* thumbArea,
                              engine::GameObject* pageBarHolder) {
     _tab = tab;
+    const bool bookmark = tab == "bookmark";
     if (thumbArea && thumbArea->transform()->parent()) {
         CloudMapButtonsUI* buttons = ActionButtons(thumbArea->transform()->parent()->gameObject());
         if (CloudMapManager::Inst) CloudMapManager::Inst->titleButtons = buttons;
         if (SceneLocal::Inst && buttons) SceneLocal::Inst->cloudMapButtonsUI = buttons->gameObject();
     }
-    _area = thumbArea;
-    CloudPageBar* bar = pageBarHolder ? pageBarHolder->GetComponentInChildren<CloudPageBar>() : nullptr;
-    if (pageBarHolder && !bar) bar = CloudPageBar::Build(pageBarHolder);
-    if (bar) bar->onPage = [](int page) { LoadPage(page); };
-    _bar = bar;
-    _cloudMapSortOrder = tab == "bookmark" ? MapSearchSortOrder::BookmarkTime : MapSearchSortOrder::Trend;
+    (bookmark ? _bookmarkArea : _cloudArea) = thumbArea;
+    PageBar* bar = pageBarHolder ? pageBarHolder->GetComponentInChildren<PageBar>() : nullptr;
+    if (pageBarHolder && !bar)
+        bar = PageBar::Build(pageBarHolder, bookmark ? PageBarType::Bookmark : PageBarType::Cloud);
+    (bookmark ? _bookmarkBar : _cloudBar) = bar;
+    _showSearch();
+    _cloudMapSortOrder = bookmark ? MapSearchSortOrder::BookmarkTime : MapSearchSortOrder::Trend;
     CloudMapManager::IsBookmarkTab = [] { return IsBookmarkTab(); };
     CloudMapManager::UpdateBookmarkPage = [] { UpdateBookmarkPage(); };
     LoadPage(0);
 }
 
 void FreePlayCloudSide::LoadPage(int page) {
-    if (!_area) return;
     CloudMapManager::CurrentPage = page;
-    const bool bookmark = IsBookmarkTab();
-    CloudMapManager::GetPage(bookmark ? BookmarkForm() : CloudForm(), _area.Get(),
-                             bookmark ? CloudThumbType::BookmarkMap : CloudThumbType::CloudMap, _bar.Get());
+    const bool bookmark = _tab == "bookmark";
+    _request(bookmark, (bookmark ? _bookmarkBar : _cloudBar).Get());
+}
+
+void FreePlayCloudSide::_request(bool bookmark, PageBar* bar) {
+    engine::GameObject* area = (bookmark ? _bookmarkArea : _cloudArea).Get();
+    if (!area) return;
+    CloudMapManager::GetPage(bookmark ? BookmarkForm() : CloudForm(), area,
+                             bookmark ? CloudThumbType::BookmarkMap : CloudThumbType::CloudMap, bar);
+}
+
+namespace {
+// The page a bar's button asks for, or none (previous on the first page, next on the last).
+enum class Step { First, Prev, Next, Last };
+std::optional<int> Target(Step step) {
+    const int page = CloudMapManager::CurrentPage;
+    const int last = CloudMapManager::GetTotalPage() - 1;
+    switch (step) {
+        case Step::First:
+            return 0;
+        case Step::Prev:
+            return page > 0 ? std::optional<int>(page - 1) : std::nullopt;
+        case Step::Next:
+            return page < last ? std::optional<int>(page + 1) : std::nullopt;
+        case Step::Last:
+            return last;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void FreePlayCloudSide::_step(bool bookmark, int step, PageBar* bar) {
+    if (auto to = Target(static_cast<Step>(step))) {
+        CloudMapManager::CurrentPage = *to;
+        _request(bookmark, bar);
+    }
+}
+
+void FreePlayCloudSide::OnCloudPageFirst(PageBar* bar) {
+    _step(false, static_cast<int>(Step::First), bar);
+}
+void FreePlayCloudSide::OnCloudPagePrev(PageBar* bar) {
+    _step(false, static_cast<int>(Step::Prev), bar);
+}
+void FreePlayCloudSide::OnCloudPageNext(PageBar* bar) {
+    _step(false, static_cast<int>(Step::Next), bar);
+}
+void FreePlayCloudSide::OnCloudPageLast(PageBar* bar) {
+    _step(false, static_cast<int>(Step::Last), bar);
+}
+void FreePlayCloudSide::OnBookPageFirst(PageBar* bar) {
+    _step(true, static_cast<int>(Step::First), bar);
+}
+void FreePlayCloudSide::OnBookPagePrev(PageBar* bar) {
+    _step(true, static_cast<int>(Step::Prev), bar);
+}
+void FreePlayCloudSide::OnBookPageNext(PageBar* bar) {
+    _step(true, static_cast<int>(Step::Next), bar);
+}
+void FreePlayCloudSide::OnBookPageLast(PageBar* bar) {
+    _step(true, static_cast<int>(Step::Last), bar);
+}
+
+void FreePlayCloudSide::OnCloudPageIndex(int index, PageBar* bar) {
+    CloudMapManager::CurrentPage = index;
+    _request(false, bar);
+}
+
+void FreePlayCloudSide::OnBookPageIndex(int index, PageBar* bar) {
+    CloudMapManager::CurrentPage = index;
+    _request(true, bar);
+}
+
+void FreePlayCloudSide::OnCloudSearchTypeChanged(int option) {
+    searchByAuthor = option == 1;
+    _showSearch();
+    _reload();
+}
+
+void FreePlayCloudSide::OnCloudSearchFieldEntered(const std::string& text) {
+    searchText = text;
+    _showSearch();
+    _reload();
+}
+
+void FreePlayCloudSide::_reload() {
+    // Only while an online tab is on screen.
+    engine::GameObject* area = (_tab == "bookmark" ? _bookmarkArea : _cloudArea).Get();
+    if (area && area->activeInHierarchy()) LoadPage(0);
 }
 
 void FreePlayCloudSide::OnCloudMapSortChanged(int index) {
     _cloudMapSortOrder = NetworkManager::GetMapSortOrderByIndex(index);
-    LoadPage(0);
+    _reload();
 }
 
 void FreePlayCloudSide::OnBookmarkMapSortChanged(int index) {
     if (index == 0) _cloudMapSortOrder = MapSearchSortOrder::BookmarkTime;
     if (index == 1) _cloudMapSortOrder = MapSearchSortOrder::Latest;
     if (index == 2) _cloudMapSortOrder = MapSearchSortOrder::BookmarkCount;
-    LoadPage(0);
+    _reload();
 }
 
 void FreePlayCloudSide::UpdateBookmarkPage() {

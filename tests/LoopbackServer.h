@@ -131,12 +131,13 @@ class RawCapture {
     std::string head_;
 };
 
-// Runs frames until `done` holds or `maxFrames` frames have run; the short pause per frame keeps the
-// loop from starving the worker threads. True when `done` held.
-inline bool FramesUntil(engine::Engine& eng, const std::function<bool()>& done, int maxFrames = 20000,
+// Runs frames until `done` holds, for at most `seconds` of wall-clock time (answers from other threads
+// come in their own time, however slowly a loaded machine runs the frames); the short pause per frame
+// keeps the loop from starving the worker threads. True when `done` held.
+inline bool FramesUntil(engine::Engine& eng, const std::function<bool()>& done, double seconds = 60.0,
                         float dt = 1.f / 60.f) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < until) {
         eng.Step(dt);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

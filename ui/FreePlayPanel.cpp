@@ -79,10 +79,12 @@ FreePlayPanel* FreePlayPanel::Build(engine::GameObject* canvas) {
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* content =
             PanelLayout::Cover(frame, i == 0 ? "Cloud Content" : "Bookmark Content")->gameObject();
-        engine::GameObject* area =
-            PanelLayout::Element(content, "Thumb Area", {0.f, 0.f}, {32.f, 120.f}, kListSize)->gameObject();
+        // The page bar lies between the thumbnails and the action buttons.
+        engine::GameObject* area = PanelLayout::Element(content, "Thumb Area", {0.f, 0.f}, {32.f, 184.f},
+                                                        {kListSize.x, kListSize.y - 64.f})
+                                       ->gameObject();
         engine::GameObject* pageBar =
-            PanelLayout::Element(content, "Page Bar", {0.f, 0.f}, {32.f, 40.f}, {kListSize.x, 64.f})
+            PanelLayout::Element(content, "Page Bar", {0.f, 0.f}, {32.f, 112.f}, {kListSize.x, 64.f})
                 ->gameObject();
         content->SetActive(false);
         (i == 0 ? panel->contentCloud : panel->contentBookmark) = content;

@@ -43,8 +43,7 @@ class IdentityCheckTest : public ComplianceTest {
     }
     void Confirm(AddictionRegisterWindow* w) {
         w->OnConfirm();
-        FramesUntil(
-            *eng, [w] { return !w->IsLoading(); }, 2000);
+        FramesUntil(*eng, [w] { return !w->IsLoading(); });
         Frames(2);
     }
     std::string Messages() const {

@@ -170,14 +170,12 @@ TEST_F(WindowsTest, PrivacyTextComesInBlocksOfTenThousandUtf16Units) {
     });
     PrivacyDetailWindow::Open();
     auto* w = dynamic_cast<PrivacyDetailWindow*>(AntiGUIControl::CurrentWindow());
-    FramesUntil(
-        *eng, [w] { return w->Blocks().size() == 3; }, 2000);
+    FramesUntil(*eng, [w] { return w->Blocks().size() == 3; });
     EXPECT_EQ(w->Blocks().size(), 3u);
     AntiGUIControl::CloseWindow(PrivacyDetailWindow::WINDOW_NAME);
     Configure({{"privacyUrl", "http://www.example.invalid/Privacy/Privacy_CN.txt"}});
     PrivacyDetailWindow::Open();
-    FramesUntil(
-        *eng, [this] { return log.Contains("隐私协议读取失败:"); }, 2000);
+    FramesUntil(*eng, [this] { return log.Contains("隐私协议读取失败:"); });
     Frames(2);
     ASSERT_EQ(w->Blocks().size(), 1u);
     EXPECT_NE(w->Blocks()[0]->text.find("Privacy terms of the play-time rules"), std::string::npos);

@@ -98,8 +98,7 @@ class ComplianceTest : public EngineTest {
         system->StartSystem();
         // The delayed check a second later, then the holiday answer (asked only for non-adults).
         Frames(70);
-        FramesUntil(
-            *eng, [system] { return system->hasRequestHoliday || system->IsAdult(); }, 2000);
+        FramesUntil(*eng, [system] { return system->hasRequestHoliday || system->IsAdult(); });
         return system;
     }
 

@@ -186,7 +186,8 @@ TEST_F(AccountScreens, StatisticsThatCannotBeFetchedUndoTheLogin) {
     service.AddFault(f);
     TypeLogin("player7", "password7");
     Click(Login().accountLoginUI->loginButton.Get());
-    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Text == TermText::Resolve("MSG/cannot_acquire_account_info"); }));
+    ASSERT_TRUE(RunUntil(
+        [] { return NetworkMessagePanel::Text == TermText::Resolve("MSG/cannot_acquire_account_info"); }));
     EXPECT_FALSE(NetworkManager::IsLogin());
     EXPECT_TRUE(UserModule::Token().empty());
 }
@@ -216,7 +217,20 @@ TEST_F(AccountScreens, RegisterByNameConfirmsThenLogsInAndRenames) {
     Click(Login().accountLoginUI->loginButton.Get());
     ASSERT_TRUE(RunUntil([] { return NetworkManager::CurrentUserInfo.nickName == "Newbie"; }));
     AccountManagePanel::ShowView(false);
-    ASSERT_TRUE(RunUntil([] { return AccountManagePanel::_inst->accountName->text == "Newbie"; }));
+    ASSERT_TRUE(RunUntil([&] { return log.Count("account statistics fetched") == 1; }));
+    EXPECT_EQ(AccountManagePanel::_inst->accountName->text, "Newbie");
+    // Shown again, the panel asks for its statistics; this answer, read before the rename below,
+    // comes after it and must not bring the old name back.
+    AccountManagePanel::HideView(false);
+    service.AddFault([] {
+        standin::Fault f;
+        f.route = "selUserMsgByToken";
+        f.delayMs = 400;
+        f.status = 200;
+        f.body = R"({"code":"200","message":"","data":{"data":{"nickName":"Newbie","uploadCount":0}}})";
+        return f;
+    }());
+    AccountManagePanel::ShowView(false);
     ChangeNicknamePanel::ShowView(false);
     Frames(1);
     auto* dialog =
@@ -226,8 +240,12 @@ TEST_F(AccountScreens, RegisterByNameConfirmsThenLogsInAndRenames) {
     dialog->nicknameInput->inputNickname->SetText("Renamed");
     Frames(1);
     Click(dialog->confirmButton.Get());
-    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Text == TermText::Resolve("MSG/nickname_changed"); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return NetworkMessagePanel::Text == TermText::Resolve("MSG/nickname_changed") &&
+               log.Count("account statistics fetched") == 2;
+    }));
     EXPECT_EQ(AccountManagePanel::_inst->accountName->text, "Renamed");
+    EXPECT_EQ(NetworkManager::CurrentUserInfo.nickName, "Renamed");
     EXPECT_EQ(TamselGame::user.CurrentUserInfo->nickName, "Renamed");
 
     Click(engine::GameObject::Find("Logout")->GetComponent<engine::ui::Button>());

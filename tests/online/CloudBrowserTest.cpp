@@ -16,8 +16,8 @@
 #include "online/CloudMapThumb.h"
 #include "online/FreePlayCloudSide.h"
 #include "online/NetworkMessagePanel.h"
-#include "online/TermText.h"
 #include "online/OnlineScene.h"
+#include "online/TermText.h"
 #include "ui/PanelLayout.h"
 #include "ui/SceneViews.h"
 
@@ -62,7 +62,8 @@ TEST_F(CloudBrowser, OwnMapsPageWithThumbnailsSelectLikeBookmarkAndReport) {
     OpenOwnMaps(2);
     EXPECT_EQ(CloudMapManager::_totalMapCount, 2);
     EXPECT_EQ(CloudMapManager::GetTotalPage(), 1);
-    EXPECT_EQ(AccountMapPanel::Inst->pageBar->label->text, "1 / 1");
+    EXPECT_EQ(AccountMapPanel::Inst->pageBar->_pageNumber, 1);
+    EXPECT_FALSE(AccountMapPanel::Inst->pageBar->buttonLastPage->gameObject()->activeSelf());
     ASSERT_TRUE(CloudMapManager::_screenshotCache.count(a));
     EXPECT_EQ(Thumb(a)->mapImage->texture, CloudMapManager::_screenshotCache[a].asset);
     EXPECT_EQ(Thumb(a)->mapLabel->text, "First");
@@ -85,7 +86,8 @@ TEST_F(CloudBrowser, OwnMapsPageWithThumbnailsSelectLikeBookmarkAndReport) {
     CloudMapManager::Inst->reportReason->SetText("looks copied");
     CloudMapManager::Inst->OnTitleClickConfirmReport();
     EXPECT_FALSE(engine::Views::IsVisible("General", CloudMapManager::kReportView));
-    ASSERT_TRUE(RunUntil([] { return NetworkMessagePanel::Title == TermText::Resolve("MSG/operation_successful"); }));
+    ASSERT_TRUE(
+        RunUntil([] { return NetworkMessagePanel::Title == TermText::Resolve("MSG/operation_successful"); }));
     EXPECT_EQ(service.LastReportReason(), "looks copied");
 
     // Renaming and removing an own map reload the list.
@@ -117,7 +119,7 @@ TEST_F(CloudBrowser, PlayingASelectedMapDecodesItAndCountsThePlay) {
                 [&](auto ok, auto fail) { NetworkManager::ServiceModule.SearchMap(f, ok, fail); });
             return out.ok && !out.ok->data.data.empty() && out.ok->data.data[0].playCount == 1;
         },
-        50));
+        30.0));
 }
 
 TEST_F(CloudBrowser, ThumbnailFetchesStopWhenTheirPageGoesAway) {
@@ -157,12 +159,13 @@ TEST_F(CloudBrowser, FreePlayCloudAndBookmarkTabsPageAndSort) {
     FreePlayCloudSide::Open("cloud", area, holder);
     EXPECT_EQ(FreePlayCloudSide::_cloudMapSortOrder, MapSearchSortOrder::Trend);
     ASSERT_TRUE(RunUntil(settled(16)));
-    auto* bar = holder->GetComponentInChildren<CloudPageBar>();
+    auto* bar = holder->GetComponentInChildren<PageBar>();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->label->text, "1 / 2");
-    bar->Go(1);
+    EXPECT_EQ(bar->_pageNumber, 2);
+    bar->OnClickNextPage();
     ASSERT_TRUE(RunUntil(settled(1)));
-    EXPECT_EQ(bar->label->text, "2 / 2");
+    EXPECT_EQ(bar->_currentPageNumber, 1);
+    EXPECT_EQ(bar->currentPageNumber->text(), "2");
     FreePlayCloudSide::OnCloudMapSortChanged(1);  // latest first
     ASSERT_TRUE(RunUntil(settled(16)));
     EXPECT_TRUE(CloudMapManager::Inst->_thumbListById.count(ids.back()));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "LoopbackServer.h"
 #include "StandinService.h"
 #include "engine/data/Assets.h"
 #include "engine/data/DataTestSupport.h"
@@ -65,13 +66,10 @@ class ServiceTest : public EngineTest {
         ServiceConfig::Unload();
     }
 
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            eng->Step(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+    // Frames until `done` holds, for at most a generous wall-clock time: the service hashes passwords
+    // and answers on its own threads, as slowly as a loaded machine makes it.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 60.0) {
+        return FramesUntil(*eng, done, seconds);
     }
 
     // Starts an operation given its two callbacks and waits for the one that runs.

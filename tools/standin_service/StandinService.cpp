@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -131,6 +132,54 @@ std::string LikePattern(const std::string& text) {
     return out + "%";
 }
 
+// A SHA-256 digest in hex: identity numbers and names are kept only as digests.
+std::string Digest(const std::string& text) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    const std::string salted = "standin identity:" + text;
+    if (EVP_Digest(salted.data(), salted.size(), md, &len, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("EVP_Digest");
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < len; ++i) {
+        out += digits[md[i] >> 4];
+        out += digits[md[i] & 15];
+    }
+    return out;
+}
+
+// An 18-character identity number: 17 digits and a check character (a digit or X) by ISO 7064
+// MOD 11-2, whose digits 7 to 14 are a real date not later than today.
+bool WellFormedIdentity(const std::string& no) {
+    if (no.size() != 18) return false;
+    static const int weights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+    int sum = 0;
+    for (int i = 0; i < 17; ++i) {
+        if (no[static_cast<std::size_t>(i)] < '0' || no[static_cast<std::size_t>(i)] > '9') return false;
+        sum += (no[static_cast<std::size_t>(i)] - '0') * weights[i];
+    }
+    if ("10X98765432"[sum % 11] != std::toupper(static_cast<unsigned char>(no[17]))) return false;
+    std::tm tm{};
+    tm.tm_year = std::stoi(no.substr(6, 4)) - 1900;
+    tm.tm_mon = std::stoi(no.substr(10, 2)) - 1;
+    tm.tm_mday = std::stoi(no.substr(12, 2));
+    tm.tm_hour = 12;
+    const std::tm asked = tm;
+    const std::time_t when = std::mktime(&tm);
+    if (when == -1 || tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday)
+        return false;  // such as 20140231
+    return when <= std::time(nullptr);
+}
+
+std::string LocalDate() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
 }  // namespace
 
 // One SQLite connection behind a mutex, with a small statement helper.
@@ -213,6 +262,8 @@ StandinService::StandinService(Options options)
             difficult INTEGER, passTime INTEGER);
         CREATE TABLE IF NOT EXISTS reports (seq INTEGER PRIMARY KEY AUTOINCREMENT, mapId TEXT,
             reportUid TEXT, reason TEXT);
+        CREATE TABLE IF NOT EXISTS holidays (date TEXT PRIMARY KEY);
+        CREATE TABLE IF NOT EXISTS identities (cardHash TEXT PRIMARY KEY, nameHash TEXT, result TEXT);
     )");
     // Every request of the game comes on a connection of its own: closing after the answer lets Stop
     // return at once.
@@ -267,7 +318,8 @@ bool StandinService::ApplyFault(const httplib::Request& req, httplib::Response& 
     {
         std::lock_guard lock(faultMutex_);
         const std::string prefix = "/" + options_.project + "/";
-        const std::string route = req.path.rfind(prefix, 0) == 0 ? req.path.substr(prefix.size()) : req.path;
+        const std::string route =
+            req.path.rfind(prefix, 0) == 0 ? req.path.substr(prefix.size()) : req.path.substr(1);
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
             if (!it->route.empty() && it->route != route) continue;
             fault = *it;
@@ -309,6 +361,69 @@ bool StandinService::ApplyFault(const httplib::Request& req, httplib::Response& 
     return false;  // a delay alone: answer as usual
 }
 
+void StandinService::AddHoliday(const std::string& date) {
+    std::lock_guard lock(db_->mutex);
+    Db::Stmt q(db_->db, "INSERT OR IGNORE INTO holidays (date) VALUES (?1)");
+    q.Bind(1, date).Step();
+}
+
+void StandinService::AddIdentity(const std::string& cardNo, const std::string& realName,
+                                 const std::string& result) {
+    std::lock_guard lock(db_->mutex);
+    Db::Stmt q(db_->db, "INSERT OR REPLACE INTO identities (cardHash, nameHash, result) VALUES (?1, ?2, ?3)");
+    q.Bind(1, Digest(cardNo)).Bind(2, Digest(realName)).Bind(3, result).Step();
+}
+
+// The anti-addiction kit's two plain GETs, outside the project's routes, as the kit's settings name
+// them: the holiday of today and the identity check of a name and number.
+void StandinService::AntiAddictionRoutes() {
+    server_->Get("/isHoliday", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(db_->mutex);
+        Db::Stmt q(db_->db, "SELECT 1 FROM holidays WHERE date = ?1");
+        q.Bind(1, LocalDate());
+        res.set_content(q.Step() ? "1" : "0", "text/plain");
+    });
+    server_->Get("/VerifyIdcard", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string cardNo = req.get_param_value("cardNo");
+        const std::string realName = req.get_param_value("realName");
+        auto refuse = [&](const char* code, const char* reason) {
+            res.set_content(json{{"result", "2"},
+                                 {"realname", ""},
+                                 {"idcard", ""},
+                                 {"error_code", code},
+                                 {"reason", reason},
+                                 {"isok", false}}
+                                .dump(),
+                            "application/json");
+        };
+        if (req.get_param_value("projectName") != options_.project) return refuse("1", "unknown project");
+        if (realName.empty() || !WellFormedIdentity(cardNo))
+            return refuse("2", "identity number or name invalid");
+        std::string result = "1";
+        {
+            std::lock_guard lock(db_->mutex);
+            Db::Stmt q(db_->db, "SELECT nameHash, result FROM identities WHERE cardHash = ?1");
+            q.Bind(1, Digest(cardNo));
+            if (q.Step()) {
+                if (q.Text(0) != Digest(realName)) return refuse("3", "name does not match");
+                result = q.Text(1);
+            } else {
+                Db::Stmt ins(db_->db,
+                             "INSERT INTO identities (cardHash, nameHash, result) VALUES (?1, ?2, '1')");
+                ins.Bind(1, Digest(cardNo)).Bind(2, Digest(realName)).Step();
+            }
+        }
+        res.set_content(json{{"result", result},
+                             {"realname", result == "1" ? realName : ""},
+                             {"idcard", result == "1" ? cardNo : ""},
+                             {"error_code", "0"},
+                             {"reason", ""},
+                             {"isok", result == "1"}}
+                            .dump(),
+                        "application/json");
+    });
+}
+
 std::optional<std::string> StandinService::LastSmsCode(const std::string& phone) {
     std::lock_guard lock(db_->mutex);
     Db::Stmt q(db_->db, "SELECT code FROM sms WHERE phone = ?1");
@@ -329,8 +444,9 @@ void StandinService::SetShowState(const std::string& mapId, int showState) {
 }
 
 int StandinService::CountRows(const std::string& table) {
-    static const std::vector<std::string> known = {"users", "tokens",    "sms",    "maps",
-                                                   "likes", "bookmarks", "passes", "reports"};
+    static const std::vector<std::string> known = {"users",    "tokens",    "sms",    "maps",
+                                                   "likes",    "bookmarks", "passes", "reports",
+                                                   "holidays", "identities"};
     if (std::find(known.begin(), known.end(), table) == known.end()) return -1;
     std::lock_guard lock(db_->mutex);
     Db::Stmt q(db_->db, "SELECT COUNT(*) FROM " + table);
@@ -387,6 +503,7 @@ void StandinService::Routes() {
             res.set_content(Answer("731").dump(), "application/json");
         }
     };
+    AntiAddictionRoutes();
     server_->Get(base + "selMapMsgByCondition", byName);
     server_->Get(base + "downloadMapFile", byName);
     server_->Post(base + "(.+)", [this](const httplib::Request& req, httplib::Response& res) {

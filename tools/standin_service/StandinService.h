@@ -1,6 +1,7 @@
 // A stand-in for the makers' web service, for development and tests: the account, map and
-// sensitive-word routes under /<project>/, SQLite storage, PBKDF2 password hashes, tokens that expire,
-// and switches that make it misbehave on purpose.
+// sensitive-word routes under /<project>/, the anti-addiction GETs /isHoliday and /VerifyIdcard,
+// SQLite storage, PBKDF2 password hashes, tokens that expire, and switches that make it misbehave on
+// purpose.
 //
 //   standin::StandinService service({.dbPath = ":memory:"});
 //   service.Start();                      // 127.0.0.1 on a free port
@@ -75,12 +76,18 @@ class StandinService {
     void SetShowState(const std::string& mapId, int showState);
     int CountRows(const std::string& table);
     std::string LastReportReason();
+    // /isHoliday answers "1" on these dates ("YYYY-MM-DD", the service's local date), else "0".
+    void AddHoliday(const std::string& date);
+    // /VerifyIdcard answers `result` ("1" verified, "3" pending) for this number and name. A number
+    // first seen is checked for its form and then kept as verified for the name it came with.
+    void AddIdentity(const std::string& cardNo, const std::string& realName, const std::string& result);
 
   private:
     struct Db;
     void Routes();
     bool ApplyFault(const httplib::Request& req, httplib::Response& res);
     void Handle(const std::string& route, const httplib::Request& req, httplib::Response& res);
+    void AntiAddictionRoutes();
 
     Options options_;
     std::unique_ptr<httplib::Server> server_;

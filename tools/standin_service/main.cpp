@@ -2,7 +2,8 @@
 //
 //   standin_service [--port N] [--db FILE] [--delay-ms N] [--status N] [--not-json] [--redirect URL] [--cut]
 //
-// It prints the address it listens on; set the game's service address (url of ServiceConfig) to it.
+// It prints the address it listens on; set the game's service address (url of ServiceConfig) to it,
+// and the anti-addiction addresses of AntiSetting to it + "/isHoliday" and + "/VerifyIdcard".
 // The fault switches apply to every request.
 #include <csignal>
 #include <cstdio>
