@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
@@ -21,100 +25,104 @@
 namespace engine {
 namespace {
 // Per vertex: position and normal; per instance: the model matrix (locations 2-5), colour, emission.
+// What a face keeps the same over its pixels goes flat, which spares the rasteriser interpolating it.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
-layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-out vec3 vWorldPos;
-out vec3 vNormal;
-out vec3 vObjPos;
-out vec3 vObjNormal;
-out vec4 vColor;
-out vec3 vEmission;
-out vec4 vShadowPos;
+out vec4 vWorld;   // xyz: the world position; w: the texture's u
+out vec4 vShadow;  // xyz: the place in the depth map's unit cube; w: the texture's v
+flat out vec3 vNormal;
+flat out vec4 vColor;
+flat out vec4 vEmission;  // a: 0.5 where the face takes the image's top half
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
-    vWorldPos = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
-    vObjPos = aPos;
-    vObjNormal = aNormal;
+    // The cofactors turn a normal as the inverse transpose does, up to a factor whose sign is the
+    // determinant's (negative for a mirroring model).
+    mat3 m = mat3(aModel);
+    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 n = cof * aNormal;
+    float det = dot(m[0], cof[0]);
+    vNormal = n * (inversesqrt(max(dot(n, n), 1e-20)) * (det < 0.0 ? -1.0 : 1.0));
+    vec3 a = abs(aNormal);
+    bool cap = a.y > a.x && a.y >= a.z;
+    vec2 uv = cap ? aPos.xz : (a.x >= a.z ? aPos.zy : aPos.xy);
+    vWorld = vec4(world.xyz, uv.x);
+    // The light's projection is orthographic: w stays 1.
+    vShadow = vec4((uLightViewProj * world).xyz * 0.5 + 0.5, uv.y);
     vColor = aColor;
-    vEmission = aEmission.rgb;
-    vShadowPos = uLightViewProj * world;
+    vEmission = vec4(aEmission.rgb, cap ? 0.5 : 0.0);
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// Directional lights come first in the light arrays (the first of them casts the shadows), then the
+// point and spot lights. The counts, the shadows and the fog are fixed when the program is built: loops
+// of a known length unroll, which a software rasteriser shades far faster than loops over uniforms.
+const char* kFragmentShader = R"(
 const int kMaxLights = 8;
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec3 vObjPos;
-in vec3 vObjNormal;
-in vec4 vColor;
-in vec3 vEmission;
-in vec4 vShadowPos;
+in vec4 vWorld;
+in vec4 vShadow;
+flat in vec3 vNormal;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 out vec4 fragColor;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightPos[kMaxLights];    // w 0: xyz points towards the light; w 1: xyz is its position
+uniform vec4 uLightPos[kMaxLights];    // directional: xyz points towards the light; others: the position
 uniform vec3 uLightColor[kMaxLights];  // colour times intensity
 uniform vec4 uLightSpot[kMaxLights];   // xyz: the cone's axis, w: cosine of half its angle (-2: no cone)
 uniform float uLightRange[kMaxLights];
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform int uShadowLight;  // the light whose depth map is bound; -1: none
 uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, end
 float Lit() {
-    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    vec3 p = vShadow.xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // The depth map filters linearly, so one look-up softens the edge over a texel.
     float s = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
     return 1.0 - uShadowStrength * (1.0 - s);
 }
 void main() {
-    vec3 n = normalize(vNormal);
+    vec3 n = vNormal;
     vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 l = uLightPos[i].xyz;
-        float att = 1.0;
-        if (uLightPos[i].w > 0.5) {
-            vec3 d = uLightPos[i].xyz - vWorldPos;
-            float dist = length(d);
-            l = d / max(dist, 1e-4);
-            float r = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0);
-            att = r * r;
-            float c = uLightSpot[i].w;
-            if (c > -1.5) att *= smoothstep(c, mix(c, 1.0, 0.2), dot(-l, uLightSpot[i].xyz));
-        }
-        float diffuse = max(dot(n, l), 0.0);
-        if (i == uShadowLight && diffuse > 0.0) diffuse *= Lit();
-        light += uLightColor[i] * diffuse * att;
+#if SUNS > 0
+    float diffuse = max(dot(n, uLightPos[0].xyz), 0.0);
+#if SHADOWS
+    diffuse *= Lit();
+#endif
+    light += uLightColor[0] * diffuse;
+#endif
+    for (int i = 1; i < SUNS; ++i) light += uLightColor[i] * max(dot(n, uLightPos[i].xyz), 0.0);
+    for (int i = SUNS; i < LIGHTS; ++i) {
+        vec3 d = uLightPos[i].xyz - vWorld.xyz;
+        float dist = length(d);
+        vec3 l = d / max(dist, 1e-4);
+        float r = clamp(1.0 - dist / max(uLightRange[i], 1e-4), 0.0, 1.0);
+        float att = r * r;
+        float c = uLightSpot[i].w;
+        if (c > -1.5) att *= smoothstep(c, mix(c, 1.0, 0.2), dot(-l, uLightSpot[i].xyz));
+        light += uLightColor[i] * max(dot(n, l), 0.0) * att;
     }
     vec4 base = vColor;
     if (uHasTexture) {
-        vec3 a = abs(vObjNormal);
-        bool cap = a.y > a.x && a.y >= a.z;
-        vec2 uv = cap ? vObjPos.xz : (a.x >= a.z ? vObjPos.zy : vObjPos.xy);
+        vec2 uv = vec2(vWorld.w, vShadow.w);
         // Caps take the image's top half, sides its bottom half; the gradients skip the wrap's seam.
-        vec2 tile = vec2(fract(uv.x), 0.02 + 0.46 * fract(uv.y) + (cap ? 0.5 : 0.0));
+        vec2 tile = vec2(fract(uv.x), 0.02 + 0.46 * fract(uv.y) + vEmission.a);
         base *= textureGrad(uTexture, tile, dFdx(uv) * vec2(1.0, 0.46), dFdy(uv) * vec2(1.0, 0.46));
     }
-    vec3 color = base.rgb * light + vEmission;
-    if (uFog.y > uFog.x) {
-        float f = clamp((length(vWorldPos - uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
+    vec3 color = base.rgb * light + vEmission.rgb;
+#if FOG
+    float f = clamp((length(vWorld.xyz - uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+    color = mix(color, uFogColor, f);
+#endif
     fragColor = vec4(color, base.a);
 }
 )";
@@ -132,12 +140,11 @@ const char* kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
-// Uniform locations by index into Renderer::uniforms_.
+// Uniform locations by index into Renderer::SceneProgram::uniforms.
 enum U {
     ViewProj,
     LightViewProj,
     Ambient,
-    LightCount,
     LightPos,
     LightColor,
     LightSpot,
@@ -145,18 +152,16 @@ enum U {
     HasTexture,
     Texture,
     ShadowMap,
-    ShadowLight,
     ShadowStrength,
-    ShadowTexel,
     CameraPos,
     FogColor,
     Fog,
     UniformCount
 };
 const char* kUniforms[UniformCount] = {
-    "uViewProj",       "uLightViewProj", "uAmbient",    "uLightCount", "uLightPos",  "uLightColor",
-    "uLightSpot",      "uLightRange",    "uHasTexture", "uTexture",    "uShadowMap", "uShadowLight",
-    "uShadowStrength", "uShadowTexel",   "uCameraPos",  "uFogColor",   "uFog"};
+    "uViewProj",       "uLightViewProj", "uAmbient",    "uLightPos", "uLightColor",
+    "uLightSpot",      "uLightRange",    "uHasTexture", "uTexture",  "uShadowMap",
+    "uShadowStrength", "uCameraPos",     "uFogColor",   "uFog"};
 
 const std::string kPaintColor = "_PaintColor";
 const std::string kEmissionColor = "_EmissionColor";
@@ -175,25 +180,48 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create() {
-    static_assert(UniformCount == std::tuple_size_v<decltype(Renderer::uniforms_)>);
+    static_assert(UniformCount == std::tuple_size_v<decltype(SceneProgram::uniforms)>);
+    std::unique_ptr<Renderer> r(new Renderer());
     std::string log;
-    GLuint program = GlProgram::Build(kVertexShader, kFragmentShader, log);
-    GLuint shadow = program ? GlProgram::Build(kShadowVertexShader, kShadowFragmentShader, log) : 0;
-    if (!program || !shadow) {
-        if (program) glDeleteProgram(program);
-        Log::Error("[Renderer] the scene shader does not build: " + log);
+    r->shadowProgram_ = GlProgram::Build(kShadowVertexShader, kShadowFragmentShader, log);
+    // The plain sunlit look proves the scene shader builds here; other light setups build when needed.
+    if (!r->shadowProgram_ || !r->_program(1, 1, true, false)) {
+        Log::Error("[Renderer] the scene shader does not build: " + log + r->programError_);
         return nullptr;
     }
+#if defined(__GLIBC__)
+    // A software rasteriser takes tens of megabytes for its bins each frame and frees them again; keep
+    // that memory in the heap rather than handing it back and faulting it in anew every frame.
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe")))
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
     // Each window starts from the plain look; the game's weather sets its own.
     RenderSettings::Reset();
-    std::unique_ptr<Renderer> r(new Renderer());
-    r->program_ = program;
-    r->shadowProgram_ = shadow;
-    for (int i = 0; i < UniformCount; ++i)
-        r->uniforms_[static_cast<std::size_t>(i)] = glGetUniformLocation(program, kUniforms[i]);
-    r->shadowViewProj_ = glGetUniformLocation(shadow, "uLightViewProj");
+    r->shadowViewProj_ = glGetUniformLocation(r->shadowProgram_, "uLightViewProj");
     glGenBuffers(1, &r->instanceVbo_);
     return r;
+}
+
+const Renderer::SceneProgram* Renderer::_program(int suns, int lights, bool shadows, bool fog) {
+    const int key = suns | lights << 4 | (shadows ? 1 << 8 : 0) | (fog ? 1 << 9 : 0);
+    auto [it, added] = programs_.try_emplace(key);
+    SceneProgram& p = it->second;
+    if (added) {
+        const std::string defines = "#version 330 core\n#define SUNS " + std::to_string(suns) +
+                                    "\n#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " +
+                                    (shadows ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") + "\n";
+        const std::string fragment = defines + kFragmentShader;
+        std::string log;
+        p.id = GlProgram::Build(kVertexShader, fragment.c_str(), log);
+        if (!p.id) {
+            programError_ = log;
+            Log::Error("[Renderer] the scene shader does not build for this light: " + log);
+        }
+        for (int i = 0; i < UniformCount; ++i)
+            p.uniforms[static_cast<std::size_t>(i)] = p.id ? glGetUniformLocation(p.id, kUniforms[i]) : -1;
+    }
+    return p.id ? &p : nullptr;
 }
 
 Renderer::~Renderer() {
@@ -201,10 +229,13 @@ Renderer::~Renderer() {
     for (auto& entry : textures_)
         if (entry.second) glDeleteTextures(1, &entry.second);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+    for (DepthMap* map : {&stillShadow_, &frameShadow_}) {
+        if (map->fbo) glDeleteFramebuffers(1, &map->fbo);
+        if (map->texture) glDeleteTextures(1, &map->texture);
+    }
     if (shadowProgram_) glDeleteProgram(shadowProgram_);
-    if (program_) glDeleteProgram(program_);
+    for (auto& entry : programs_)
+        if (entry.second.id) glDeleteProgram(entry.second.id);
 }
 
 void Renderer::_free(GpuMesh& m) {
@@ -226,6 +257,7 @@ const Renderer::GpuMesh* Renderer::_mesh(const std::shared_ptr<const Mesh>& mesh
     }
     GpuMesh& m = meshes_[mesh.get()];
     m.owner = mesh;
+    m.upload = ++uploads_;
     m.vertexCount = mesh->positions.size();
     m.indexCount = static_cast<int>(mesh->indices.size());
     const glm::vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
@@ -255,7 +287,7 @@ const Renderer::GpuMesh* Renderer::_mesh(const std::shared_ptr<const Mesh>& mesh
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
                           reinterpret_cast<const void*>(3 * sizeof(float)));
     // The instance attributes step once per instance; their pointers are set at each draw.
-    for (GLuint a = 2; a <= 10; ++a) {
+    for (GLuint a = 2; a <= 7; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -296,9 +328,39 @@ unsigned Renderer::_texture(const std::string& asset) {
     return tex;
 }
 
-void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask) {
+const Renderer::Look& Renderer::_look(const Material* material) {
     static const Material kDefault("Default");
+    auto [it, added] = looks_.try_emplace(material);
+    if (added) {
+        const Material& mat = material ? *material : kDefault;
+        Look& look = it->second;
+        look.color = mat.color;
+        if (auto paint = mat.FindColor(kPaintColor)) look.color = glm::vec4(glm::vec3(*paint), look.color.w);
+        look.emission = mat.FindColor(kEmissionColor).value_or(glm::vec4(0.f));
+        look.texture = mat.mainTexture.empty() ? 0 : _texture(mat.mainTexture);
+    }
+    return it->second;
+}
+
+bool Renderer::_moving(const MeshRenderer* renderer, const glm::mat4& model, const GpuMesh* mesh) {
+    // Still after this many frames in the same place: a tween's last steps do not redraw the map each.
+    constexpr int kSettled = 3;
+    Stance& s = stances_[renderer];
+    if (s.mesh != mesh || s.model != model) {
+        s.model = model;
+        s.mesh = mesh;
+        s.stillFrames = 0;
+    } else if (s.stillFrames < kSettled) {
+        ++s.stillFrames;
+    }
+    s.seen = frame_;
+    return s.stillFrames < kSettled;
+}
+
+void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask) {
+    ++frame_;
     items_.clear();
+    looks_.clear();
     stats_ = FrameStats{};
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
     for (MeshRenderer* mr : MeshRenderer::All()) {
@@ -308,8 +370,9 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         const GpuMesh* gpu = _mesh(mr->mesh);
         const glm::mat4& model = mr->transform()->localToWorldMatrix();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu->centre, 1.f));
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
+        const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                                glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                                glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
         const float radius = gpu->radius * scale;
         bool inside = true;
         for (const glm::vec4& p : planes) {
@@ -322,34 +385,56 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
             ++stats_.culled;
             continue;
         }
-        const Material& mat = mr->sharedMaterial() ? *mr->sharedMaterial() : kDefault;
-        glm::vec4 color = mat.color;
-        if (auto paint = mat.FindColor(kPaintColor)) color = glm::vec4(glm::vec3(*paint), color.w);
-        const glm::vec4 emission = mat.FindColor(kEmissionColor).value_or(glm::vec4(0.f));
-        const unsigned tex = mat.mainTexture.empty() ? 0 : _texture(mat.mainTexture);
+        const Look& look = _look(mr->sharedMaterial().get());
         const float depth = -(view * glm::vec4(centre, 1.f)).z;
-        items_.push_back(
-            Item{gpu, tex, glm::determinant(glm::mat3(model)) < 0.f, depth,
-                 Instance{model, color, emission, glm::transpose(glm::inverse(glm::mat3(model)))}});
+        const bool opaque = look.color.w >= 0.999f;
+        items_.push_back(Item{gpu, look.texture, glm::determinant(glm::mat3(model)) < 0.f,
+                              opaque && _moving(mr, model, gpu), depth, centre, radius,
+                              Instance{model, look.color, look.emission}});
     }
-    auto transparentStart = std::partition(items_.begin(), items_.end(),
-                                           [](const Item& i) { return i.instance.color.w >= 0.999f; });
-    std::sort(items_.begin(), transparentStart, [](const Item& a, const Item& b) {
+    // Forget the renderers gone for good now and then.
+    if (stances_.size() > 2 * items_.size() + 256) {
+        for (auto it = stances_.begin(); it != stances_.end();)
+            it = it->second.seen == frame_ ? std::next(it) : stances_.erase(it);
+    }
+    order_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+    const auto transparentStart = std::partition(order_.begin(), order_.end(), [this](std::uint32_t i) {
+        return items_[i].instance.color.w >= 0.999f;
+    });
+    // Opaque: what stands still, then what moves (the shadow pass draws them apart), each in runs for
+    // instancing, nearest first within a run so hidden pixels fail the depth test before shading.
+    std::sort(order_.begin(), transparentStart, [this](std::uint32_t ia, std::uint32_t ib) {
+        const Item& a = items_[ia];
+        const Item& b = items_[ib];
+        if (a.moving != b.moving) return b.moving;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
-        return a.mirrored < b.mirrored;
+        if (a.mirrored != b.mirrored) return b.mirrored;
+        return a.depth < b.depth;
     });
     // Farthest first, so nearer glass blends over what lies behind it.
-    std::sort(transparentStart, items_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    opaqueCount_ = static_cast<std::size_t>(transparentStart - items_.begin());
+    std::sort(transparentStart, order_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return items_[a].depth > items_[b].depth; });
+    opaqueCount_ = static_cast<std::size_t>(transparentStart - order_.begin());
+    movingStart_ = static_cast<std::size_t>(
+        std::find_if(order_.begin(), transparentStart, [this](std::uint32_t i) { return items_[i].moving; }) -
+        order_.begin());
     stats_.drawn = static_cast<int>(items_.size());
-    for (const Item& i : items_) stats_.triangles += i.mesh->indexCount / 3;
+    stats_.triangles = _triangles(0, items_.size());
     stats_.transparent = static_cast<int>(items_.size() - opaqueCount_);
+    stats_.moving = static_cast<int>(opaqueCount_ - movingStart_);
+}
+
+long long Renderer::_triangles(std::size_t begin, std::size_t end) const {
+    long long n = 0;
+    for (std::size_t i = begin; i < end; ++i) n += items_[order_[i]].mesh->indexCount / 3;
+    return n;
 }
 
 void Renderer::_upload() {
-    instances_.resize(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) instances_[i] = items_[i].instance;
+    instances_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) instances_[i] = items_[order_[i]].instance;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     const std::size_t bytes = instances_.size() * sizeof(Instance);
     if (instances_.size() > instanceCapacity_) {
@@ -358,17 +443,21 @@ void Renderer::_upload() {
                      GL_STREAM_DRAW);
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    stats_.instanceBytes = static_cast<long long>(bytes);
 }
 
 int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding) {
     int calls = 0;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (std::size_t i = begin; i < end;) {
-        const Item& first = items_[i];
+        const Item& first = items_[order_[i]];
         std::size_t j = i + 1;
-        while (j < end && items_[j].mesh == first.mesh && items_[j].texture == first.texture &&
-               items_[j].mirrored == first.mirrored)
+        while (j < end) {
+            const Item& next = items_[order_[j]];
+            if (next.mesh != first.mesh || next.texture != first.texture || next.mirrored != first.mirrored)
+                break;
             ++j;
+        }
         glBindVertexArray(first.mesh->vao);
         const std::size_t base = i * sizeof(Instance);
         constexpr GLsizei stride = sizeof(Instance);
@@ -379,11 +468,8 @@ int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool 
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(Instance, emission)));
-        for (GLuint c = 0; c < 3; ++c)
-            glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(base + offsetof(Instance, normal) + c * 12));
         if (textured) {
-            glUniform1i(uniforms_[U::HasTexture], first.texture ? 1 : 0);
+            glUniform1i(program_->uniforms[U::HasTexture], first.texture ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, first.texture);
         }
         // The camera's z flip makes outward faces clockwise; a mirroring scale flips them back.
@@ -396,7 +482,25 @@ int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool 
     return calls;
 }
 
-bool Renderer::_shadowPass(glm::mat4& lightViewProj) {
+void Renderer::_makeDepthMap(DepthMap& map, int size) {
+    if (!map.texture) glGenTextures(1, &map.texture);
+    glBindTexture(GL_TEXTURE_2D, map.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!map.fbo) glGenFramebuffers(1, &map.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+}
+
+unsigned Renderer::_shadowPass(glm::mat4& lightViewProj) {
     const int size = RenderSettings::shadowMapSize;
     const Light* sun = nullptr;
     for (const Light* l : Light::All())
@@ -404,33 +508,19 @@ bool Renderer::_shadowPass(glm::mat4& lightViewProj) {
             sun = l;
             break;
         }
-    if (!sun || size <= 0 || opaqueCount_ == 0) return false;
+    if (!sun || size <= 0 || opaqueCount_ == 0) return 0;
     if (size != shadowSize_) {
-        if (!shadowTexture_) glGenTextures(1, &shadowTexture_);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
+        _makeDepthMap(stillShadow_, size);
+        _makeDepthMap(frameShadow_, size);
         shadowSize_ = size;
+        stillShadowKey_ = 0;
     }
     // The light's box holds every opaque thing drawn this frame.
     glm::vec3 lo(1e30f), hi(-1e30f);
     for (std::size_t i = 0; i < opaqueCount_; ++i) {
-        const Item& it = items_[i];
-        const glm::vec3 c(it.instance.model[3]);
-        const float r = it.mesh->radius * glm::length(glm::vec3(it.instance.model[0]));
-        lo = glm::min(lo, c - glm::vec3(r));
-        hi = glm::max(hi, c + glm::vec3(r));
+        const Item& it = items_[order_[i]];
+        lo = glm::min(lo, it.centre - glm::vec3(it.radius));
+        hi = glm::max(hi, it.centre + glm::vec3(it.radius));
     }
     const glm::vec3 centre = 0.5f * (lo + hi);
     const float radius = std::max(0.5f * glm::length(hi - lo), 0.5f);
@@ -439,21 +529,57 @@ bool Renderer::_shadowPass(glm::mat4& lightViewProj) {
     const glm::mat4 lightView = glm::lookAt(centre - dir * radius * 2.f, centre, up);
     lightViewProj = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * lightView;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    // What the still things' map shows: the light's matrix and each still thing's mesh and matrix, summed
+    // so that their order does not count.
+    // Eight bytes at a time (every size mixed here is a multiple of eight).
+    const auto mix = [](std::uint64_t h, const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i + 8 <= bytes; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        }
+        return h;
+    };
+    std::uint64_t key = mix(14695981039346656037ull, &lightViewProj, sizeof lightViewProj);
+    for (std::size_t i = 0; i < movingStart_; ++i) {
+        const Item& it = items_[order_[i]];
+        std::uint64_t h = mix(14695981039346656037ull, &it.instance.model, sizeof it.instance.model);
+        key += mix(h, &it.mesh->upload, sizeof it.mesh->upload);
+    }
+    key = mix(key, &movingStart_, sizeof movingStart_);
+
     glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.f, 4.f);
     glUseProgram(shadowProgram_);
     glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    _drawRuns(0, opaqueCount_, false, false);
+    if (key != stillShadowKey_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, stillShadow_.fbo);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        _drawRuns(0, movingStart_, false, false);
+        stillShadowKey_ = key;
+        stats_.shadowRedrawn = true;
+        stats_.shadowTriangles += _triangles(0, movingStart_);
+    }
+    unsigned map = stillShadow_.texture;
+    if (movingStart_ < opaqueCount_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadow_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameShadow_.fbo);
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameShadow_.fbo);
+        _drawRuns(movingStart_, opaqueCount_, false, false);
+        stats_.shadowTriangles += _triangles(movingStart_, opaqueCount_);
+        map = frameShadow_.texture;
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return true;
+    return map;
 }
 
 void Renderer::Render(glm::ivec2 size) {
@@ -477,7 +603,7 @@ void Renderer::Render(glm::ivec2 size) {
     _collect(viewProj, view, cam->cullingMask);
     _upload();
     glm::mat4 lightViewProj(1.f);
-    const bool shadows = _shadowPass(lightViewProj);
+    const unsigned shadowMap = _shadowPass(lightViewProj);
 
     glViewport(rx, ry, rw, rh);
     glEnable(GL_SCISSOR_TEST);
@@ -491,51 +617,56 @@ void Renderer::Render(glm::ivec2 size) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glUseProgram(program_);
-
-    glUniformMatrix4fv(uniforms_[U::ViewProj], 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(uniforms_[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(uniforms_[U::Ambient], 1, glm::value_ptr(RenderSettings::ambientLight));
-    const glm::vec3 cameraPos(glm::inverse(view)[3]);
-    glUniform3fv(uniforms_[U::CameraPos], 1, glm::value_ptr(cameraPos));
-    glUniform3fv(uniforms_[U::FogColor], 1, glm::value_ptr(RenderSettings::fogColor));
-    glUniform2f(uniforms_[U::Fog], RenderSettings::fogStart, RenderSettings::fogEnd);
-
+    // Directional lights first (the shadow pass took the first of them), then the others.
     glm::vec4 lightPos[kMaxLights], lightSpot[kMaxLights];
     glm::vec3 lightColor[kMaxLights];
     float lightRange[kMaxLights];
-    int lights = 0, shadowLight = -1;
-    for (const Light* l : Light::All()) {
-        if (lights == kMaxLights) break;
-        const Transform* t = l->transform();
-        const glm::vec3 forward = glm::normalize(t->forward());
-        lightColor[lights] = glm::vec3(l->color) * l->intensity;
-        lightRange[lights] = l->range;
-        lightSpot[lights] = glm::vec4(forward, -2.f);
-        if (l->type == LightType::Directional) {
-            lightPos[lights] = glm::vec4(-forward, 0.f);
-            if (shadows && shadowLight < 0) shadowLight = lights;
-        } else {
-            lightPos[lights] = glm::vec4(t->position(), 1.f);
-            if (l->type == LightType::Spot)
-                lightSpot[lights].w = std::cos(glm::radians(std::clamp(l->spotAngle, 0.f, 179.f) * 0.5f));
+    int lights = 0, suns = 0;
+    for (const bool directional : {true, false}) {
+        for (const Light* l : Light::All()) {
+            if ((l->type == LightType::Directional) != directional || lights == kMaxLights) continue;
+            const Transform* t = l->transform();
+            const glm::vec3 forward = glm::normalize(t->forward());
+            lightColor[lights] = glm::vec3(l->color) * l->intensity;
+            lightRange[lights] = l->range;
+            lightSpot[lights] = glm::vec4(forward, -2.f);
+            if (directional) {
+                lightPos[lights] = glm::vec4(-forward, 0.f);
+                ++suns;
+            } else {
+                lightPos[lights] = glm::vec4(t->position(), 1.f);
+                if (l->type == LightType::Spot)
+                    lightSpot[lights].w = std::cos(glm::radians(std::clamp(l->spotAngle, 0.f, 179.f) * 0.5f));
+            }
+            ++lights;
         }
-        ++lights;
     }
-    glUniform1i(uniforms_[U::LightCount], lights);
+    program_ = _program(suns, lights, shadowMap != 0, RenderSettings::fogEnd > RenderSettings::fogStart);
+    if (!program_) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, size.x, size.y);
+        return;
+    }
+    const auto& u = program_->uniforms;
+    glUseProgram(program_->id);
+    glUniformMatrix4fv(u[U::ViewProj], 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(u[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform3fv(u[U::Ambient], 1, glm::value_ptr(RenderSettings::ambientLight));
+    const glm::vec3 cameraPos(glm::inverse(view)[3]);
+    glUniform3fv(u[U::CameraPos], 1, glm::value_ptr(cameraPos));
+    glUniform3fv(u[U::FogColor], 1, glm::value_ptr(RenderSettings::fogColor));
+    glUniform2f(u[U::Fog], RenderSettings::fogStart, RenderSettings::fogEnd);
     if (lights > 0) {
-        glUniform4fv(uniforms_[U::LightPos], lights, glm::value_ptr(lightPos[0]));
-        glUniform3fv(uniforms_[U::LightColor], lights, glm::value_ptr(lightColor[0]));
-        glUniform4fv(uniforms_[U::LightSpot], lights, glm::value_ptr(lightSpot[0]));
-        glUniform1fv(uniforms_[U::LightRange], lights, lightRange);
+        glUniform4fv(u[U::LightPos], lights, glm::value_ptr(lightPos[0]));
+        glUniform3fv(u[U::LightColor], lights, glm::value_ptr(lightColor[0]));
+        glUniform4fv(u[U::LightSpot], lights, glm::value_ptr(lightSpot[0]));
+        glUniform1fv(u[U::LightRange], lights, lightRange);
     }
-    glUniform1i(uniforms_[U::ShadowLight], shadowLight);
-    glUniform1f(uniforms_[U::ShadowStrength], RenderSettings::shadowStrength);
-    glUniform1f(uniforms_[U::ShadowTexel], shadowSize_ > 0 ? 1.f / static_cast<float>(shadowSize_) : 0.f);
-    glUniform1i(uniforms_[U::Texture], 0);
-    glUniform1i(uniforms_[U::ShadowMap], 1);
+    glUniform1f(u[U::ShadowStrength], RenderSettings::shadowStrength);
+    glUniform1i(u[U::Texture], 0);
+    glUniform1i(u[U::ShadowMap], 1);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowTexture_ : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
     glActiveTexture(GL_TEXTURE0);
 
     stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);

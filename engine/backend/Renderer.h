@@ -7,12 +7,17 @@
 //   renderer->Render(window->size());      // once a frame, before the UI
 //   Image shot = renderer->ReadPixels(0, 0, 640, 360);
 //
-// Opaque renderers of one mesh, texture and facing are drawn as one instanced draw; transparent ones
-// (colour alpha below 1) after them, farthest first, with blending and without writing depth.
-// Meshes carry no texture coordinates: a texture is projected along the axis the surface faces most,
-// one texture repeat per world unit of the mesh; faces along the mesh's y axis take the image's top
-// half, the others its bottom half (so one image gives a block its top and its sides). Each mesh is
-// uploaded once and kept while a renderer still holds it. Without a camera the frame is cleared to black.
+// Opaque renderers of one mesh, texture and facing are drawn as one instanced draw, nearest first;
+// transparent ones (colour alpha below 1) after them, farthest first, with blending and without writing
+// depth. Meshes are flat-shaded (each face's vertices share its normal) and carry no texture
+// coordinates: a texture is projected along the axis the surface faces most, one texture repeat per
+// world unit of the mesh; faces along the mesh's y axis take the image's top half, the others its bottom
+// half (so one image gives a block its top and its sides). Each mesh is uploaded once and kept while a
+// renderer still holds it. Without a camera the frame is cleared to black.
+//
+// The depth map of the things that stand still is kept between frames and drawn again only when they,
+// the sun or the map's size change; what moves (a renderer whose matrix changed in the last frames) is
+// drawn over a copy of it each frame.
 #pragma once
 
 #include <array>
@@ -28,6 +33,8 @@
 
 namespace engine {
 
+class Material;
+class MeshRenderer;
 class Mesh;
 
 class Renderer {
@@ -63,7 +70,11 @@ class Renderer {
         int culled = 0;
         int drawCalls = 0;
         int transparent = 0;
-        long long triangles = 0;  // of the main pass
+        int moving = 0;                 // opaque renderers drawn into the depth map afresh
+        long long triangles = 0;        // of the main pass
+        long long shadowTriangles = 0;  // drawn into the depth map this frame
+        bool shadowRedrawn = false;     // the still things' depth map was drawn again
+        long long instanceBytes = 0;    // uploaded for the instances
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -75,20 +86,44 @@ class Renderer {
         std::size_t vertexCount = 0;
         glm::vec3 centre{0.f};  // bounding sphere in the mesh's frame
         float radius = 0.f;
+        std::uint64_t upload = 0;  // tells this upload from an earlier one at the same place
     };
-    // One renderer's share of a frame: what the instance buffer gets, and how it sorts.
+    // One renderer's share of a frame: what the instance buffer gets.
     struct Instance {
         glm::mat4 model;
         glm::vec4 color;
         glm::vec4 emission;
-        glm::mat3 normal;  // the model matrix's inverse transpose, worked out once per renderer
     };
     struct Item {
         const GpuMesh* mesh;
         unsigned texture;
         bool mirrored;
-        float depth;  // along the view, for the transparent order
+        bool moving;
+        float depth;       // along the view, for the order
+        glm::vec3 centre;  // bounding sphere in the world
+        float radius;
         Instance instance;
+    };
+    // A material's values as drawn, looked up once a frame.
+    struct Look {
+        glm::vec4 color;
+        glm::vec4 emission;
+        unsigned texture;
+    };
+    // Where a renderer stood in the last frames, to tell what moves.
+    struct Stance {
+        glm::mat4 model;
+        const GpuMesh* mesh = nullptr;
+        int stillFrames = 0;
+        std::uint64_t seen = 0;
+    };
+    // The scene shader built for one light setup.
+    struct SceneProgram {
+        unsigned id = 0;
+        std::array<int, 14> uniforms{};  // locations, in the order the source names them
+    };
+    struct DepthMap {
+        unsigned fbo = 0, texture = 0;
     };
     Renderer() = default;
     const GpuMesh* _mesh(const std::shared_ptr<const Mesh>& mesh);
@@ -97,25 +132,40 @@ class Renderer {
     void _dropUnusedMeshes();
     static void _free(GpuMesh& m);
     void _collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask);
+    // The scene shader for this many directional lights among the lights, built on first use; none when
+    // it does not build.
+    const SceneProgram* _program(int suns, int lights, bool shadows, bool fog);
+    const Look& _look(const Material* material);
+    bool _moving(const MeshRenderer* renderer, const glm::mat4& model, const GpuMesh* mesh);
     void _upload();
-    // Draws items [begin, end) of the uploaded list, one instanced call per run of equal mesh, texture and
-    // facing; textures are bound only when `textured`.
+    // Draws places [begin, end) of the sorted, uploaded list, one instanced call per run of equal mesh,
+    // texture and facing; textures are bound only when `textured`. Returns the draw calls.
     int _drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding);
-    bool _shadowPass(glm::mat4& lightViewProj);
+    long long _triangles(std::size_t begin, std::size_t end) const;
+    void _makeDepthMap(DepthMap& map, int size);
+    // The depth map to sample this frame, 0 for none; sets the light's matrix.
+    unsigned _shadowPass(glm::mat4& lightViewProj);
 
-    unsigned program_ = 0, shadowProgram_ = 0;
-    std::array<int, 17> uniforms_{};  // locations, in the order the source names them
+    std::map<int, SceneProgram> programs_;   // by light setup
+    const SceneProgram* program_ = nullptr;  // of this frame
+    std::string programError_;
+    unsigned shadowProgram_ = 0;
     int shadowViewProj_ = -1;
     unsigned instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
-    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    DepthMap stillShadow_, frameShadow_;  // the still things; those with what moves drawn over
     int shadowSize_ = 0;
+    std::uint64_t stillShadowKey_ = 0;  // what the still things' map shows
+    std::uint64_t frame_ = 0, uploads_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::map<std::string, unsigned> textures_;  // 0: the asset did not load
+    std::unordered_map<const MeshRenderer*, Stance> stances_;
     // Kept between frames so a frame allocates nothing once they have grown.
+    std::unordered_map<const Material*, Look> looks_;
     std::vector<Item> items_;
+    std::vector<std::uint32_t> order_;  // items_ in drawing order
     std::vector<Instance> instances_;
-    std::size_t opaqueCount_ = 0;
+    std::size_t opaqueCount_ = 0, movingStart_ = 0;
     FrameStats stats_;
 };
 

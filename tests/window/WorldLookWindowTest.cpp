@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -73,6 +74,13 @@ void ShotFrame(engine::Engine& eng, const std::string& name) {
     eng.RemoveFrameHook(hook);
 }
 
+// CPU time of a clock (this thread's, or every thread's of the process), in ms.
+double CpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 engine::EngineConfig Window720() {
     engine::EngineConfig config;
     config.headless = false;
@@ -119,6 +127,38 @@ struct WorldScene {
     engine::Camera* camera = nullptr;
 };
 
+// Boxes under a sun shining straight down, seen by a camera looking along +z.
+struct BoxScene {
+    explicit BoxScene(const char* title) : eng(SmallWindow(title)) {
+        cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+        cam->backgroundColor = {0.f, 0.f, 0.f, 1.f};
+        auto* sun = engine::GameObject::Create("sun")->AddComponent<engine::Light>();
+        sun->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
+    }
+
+    engine::Transform* Put(glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
+        auto* go = engine::GameObject::Create("part");
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(scale);
+        auto* r = go->AddComponent<engine::MeshRenderer>();
+        r->mesh = box;
+        r->SetSharedMaterial(std::make_shared<engine::Material>("m", color));
+        return go->transform();
+    }
+
+    // The pixel drawn at a world point; call from a render hook.
+    glm::ivec3 Pixel(glm::vec3 world) const {
+        const glm::vec3 s = cam->WorldToScreenPoint(world);
+        engine::Image px = eng.renderer()->ReadPixels(static_cast<int>(s.x), static_cast<int>(s.y), 1, 1);
+        return glm::ivec3(px.Pixels()[0], px.Pixels()[1], px.Pixels()[2]);
+    }
+
+    engine::Engine eng;
+    engine::Camera* cam = nullptr;
+    std::shared_ptr<const engine::Mesh> box = std::make_shared<const engine::Mesh>(
+        engine::Mesh::Make("Box", {{"width", 1.f}, {"height", 1.f}, {"depth", 1.f}}));
+};
+
 }  // namespace
 
 TEST(WorldLook, FullFieldFrameTimeIsLogged) {
@@ -154,14 +194,42 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     s.eng.Run(30, 1.f / 60.f);  // appear tweens settle
 
     if (std::getenv("TP_NO_SHADOWS")) engine::RenderSettings::shadowMapSize = 0;
-    std::vector<double> ms;
+    // Where a frame goes: the scene's updates, the scene drawn (until the GPU is done), the UI and the swap.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start, updated, drawn;
+    std::vector<double> ms, updates, draws, rest, cpu, mainCpu;
+    const auto since = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const int hookA = s.eng.AddFrameHook(engine::FramePhase::Animation, [&] { updated = Clock::now(); });
+    const int hookR = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        glFinish();
+        drawn = Clock::now();
+    });
     for (int i = 0; i < 60; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        start = Clock::now();
+        const double cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double mainStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         s.eng.Step(1.f / 60.f);
         glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const auto end = Clock::now();
+        cpu.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+        mainCpu.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainStart);
+        ms.push_back(since(start, end));
+        updates.push_back(since(start, updated));
+        draws.push_back(since(updated, drawn));
+        rest.push_back(since(drawn, end));
     }
+    s.eng.RemoveFrameHook(hookA);
+    s.eng.RemoveFrameHook(hookR);
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf(
+        "full field frame parts: updates %.2f ms, scene drawn %.2f ms, UI and swap %.2f ms; "
+        "CPU time: this thread %.2f ms, all threads %.2f ms\n",
+        median(updates), median(draws), median(rest), median(mainCpu), median(cpu));
     std::nth_element(ms.begin(), ms.begin() + 30, ms.end());
     s.Shot("full_field");
     {
@@ -177,9 +245,12 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
         std::printf("full field scene drawing alone: median %.2f ms\n", r[10]);
     }
     engine::Log::SetQuiet(false);
-    std::printf("full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld\n",
-                ms[30], s.eng.renderer()->lastFrame().drawn, s.eng.renderer()->lastFrame().culled,
-                s.eng.renderer()->lastFrame().drawCalls, s.eng.renderer()->lastFrame().triangles);
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    std::printf(
+        "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld; "
+        "moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded\n",
+        ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.moving,
+        last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
     SUCCEED();
 }
@@ -230,48 +301,76 @@ TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
 // Glass drawn after what is solid, farthest first, and the sun's shadow on the floor under a box.
 TEST(WorldLook, GlassBlendsOverSolidsAndTheSunCastsShadows) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    engine::Engine eng(SmallWindow("glass and shadow"));
-    auto* cam = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
-    cam->backgroundColor = {0.f, 0.f, 0.f, 1.f};
-    auto* sun = engine::GameObject::Create("sun")->AddComponent<engine::Light>();
-    sun->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});  // straight down
-    auto box = std::make_shared<const engine::Mesh>(
-        engine::Mesh::Make("Box", {{"width", 1.f}, {"height", 1.f}, {"depth", 1.f}}));
-    auto put = [&](glm::vec3 at, glm::vec3 scale, glm::vec4 color) {
-        auto* go = engine::GameObject::Create("part");
-        go->transform()->SetPosition(at);
-        go->transform()->SetLocalScale(scale);
-        auto* r = go->AddComponent<engine::MeshRenderer>();
-        r->mesh = box;
-        r->SetSharedMaterial(std::make_shared<engine::Material>("m", color));
-        return r;
-    };
+    BoxScene s("glass and shadow");
+    ASSERT_NE(s.eng.renderer(), nullptr);
     // Looking along +z: a near glass pane enabled before the solid red box behind it.
-    put({-1.f, 0.f, 5.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
-    put({-1.f, 0.f, 8.f}, glm::vec3(1.f), {1.f, 0.f, 0.f, 1.f});
+    s.Put({-1.f, 0.f, 5.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
+    s.Put({-1.f, 0.f, 8.f}, glm::vec3(1.f), {1.f, 0.f, 0.f, 1.f});
     // A floor under a small box, off to the right.
-    put({2.f, -1.5f, 8.f}, {3.f, 0.1f, 3.f}, glm::vec4(1.f));
-    put({2.f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
+    s.Put({2.f, -1.5f, 8.f}, {3.f, 0.1f, 3.f}, glm::vec4(1.f));
+    s.Put({2.f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
 
-    auto pixel = [&](glm::vec3 world) {
-        glm::vec3 s = cam->WorldToScreenPoint(world);
-        engine::Image px = eng.renderer()->ReadPixels(static_cast<int>(s.x), static_cast<int>(s.y), 1, 1);
-        return glm::ivec3(px.Pixels()[0], px.Pixels()[1], px.Pixels()[2]);
-    };
     glm::ivec3 glass{}, shade{}, lit{};
-    const int hook = eng.AddFrameHook(engine::FramePhase::Render, [&] {
-        glass = pixel({-1.f, 0.f, 7.4f});   // the box behind the pane
-        shade = pixel({2.f, -1.45f, 8.f});  // the floor under the box
-        lit = pixel({3.2f, -1.45f, 8.f});
+    const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        glass = s.Pixel({-1.f, 0.f, 7.4f});   // the box behind the pane
+        shade = s.Pixel({2.f, -1.45f, 8.f});  // the floor under the box
+        lit = s.Pixel({3.2f, -1.45f, 8.f});
     });
-    eng.Run(2, 1.f / 60.f);
-    eng.RemoveFrameHook(hook);
+    s.eng.Run(2, 1.f / 60.f);
+    s.eng.RemoveFrameHook(hook);
     // Half red from behind, half green from the pane: the box was not hidden by the pane's depth.
     // (Both faces see only the ambient light: the sun shines straight down.)
     EXPECT_GT(glass.x, 20) << glass.x << "," << glass.y;
     EXPECT_NEAR(glass.x, glass.y, 6);
     EXPECT_LT(lit.x - shade.x, 255);
     EXPECT_GT(lit.x - shade.x, 60) << "lit " << lit.x << " shade " << shade.x;
+}
+
+// The still things' depth map is kept between frames; a box that moves casts its shadow where it is now,
+// and once it stands still again the map is drawn once more and then kept.
+TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    BoxScene s("kept shadows");
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
+    engine::Transform* mover = s.Put({-1.2f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
+    // The floor's red under the two places the box takes.
+    glm::ivec2 shade{};
+    const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        shade = {s.Pixel({-1.2f, -1.45f, 8.f}).x, s.Pixel({1.2f, -1.45f, 8.f}).x};
+    });
+    s.eng.Run(8, 1.f / 60.f);
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    EXPECT_FALSE(last.shadowRedrawn);
+    EXPECT_EQ(last.moving, 0);
+    EXPECT_EQ(last.shadowTriangles, 0);
+    EXPECT_GT(shade[1] - shade[0], 60) << shade[0] << " " << shade[1];
+
+    // Sliding to the right, a little each frame: the still map is drawn once without the box, and the box
+    // over a copy of it each frame.
+    int redrawn = 0;
+    for (int i = 1; i <= 6; ++i) {
+        mover->SetPosition({-1.2f + 0.4f * static_cast<float>(i), -0.6f, 8.f});
+        s.eng.Step(1.f / 60.f);
+        EXPECT_EQ(last.moving, 1);
+        redrawn += last.shadowRedrawn ? 1 : 0;
+        if (i > 1) {
+            EXPECT_EQ(last.shadowTriangles, 12) << i;
+        }
+    }
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_GT(shade[0] - shade[1], 60) << shade[0] << " " << shade[1];
+
+    // At rest: drawn into the still map once, then kept.
+    redrawn = 0;
+    for (int i = 0; i < 8; ++i) {
+        s.eng.Step(1.f / 60.f);
+        redrawn += last.shadowRedrawn ? 1 : 0;
+    }
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(last.moving, 0);
+    EXPECT_GT(shade[0] - shade[1], 60) << shade[0] << " " << shade[1];
+    s.eng.RemoveFrameHook(hook);
 }
 
 // One picture per model kind under <build folder>/gallery/, for a reviewer: each block type and height,

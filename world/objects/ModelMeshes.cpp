@@ -120,9 +120,12 @@ void BuildTrack(Mesh& m) {
         return;
     }
     const float gauge = 0.09f, halfWidth = 0.016f;
+    // A straight piece's rails are one segment each: the same shape with an eighth of the triangles.
+    const int segments = glm::length(control - 0.5f * (start + end)) < 1e-4f ? 1 : Segments;
     for (float offset : {-gauge, gauge}) {
-        for (int i = 0; i < Segments; ++i) {
-            const float t0 = static_cast<float>(i) / Segments, t1 = static_cast<float>(i + 1) / Segments;
+        for (int i = 0; i < segments; ++i) {
+            const float t0 = static_cast<float>(i) / static_cast<float>(segments);
+            const float t1 = static_cast<float>(i + 1) / static_cast<float>(segments);
             glm::vec3 a0, s0, a1, s1;
             frame(t0, a0, s0);
             frame(t1, a1, s1);

@@ -426,7 +426,7 @@ const std::vector<Piece>& Shape(const std::string& id) {
           {"Cylinder",
            {{"radius", 0.14f}, {"height", 0.03f}, {"segments", 16.f}},
            "matFloater",
-           {0.f, 0.98f, -0.31f},
+           {0.f, 0.98f, -0.34f},  // stands out of the wall: its face and the wall's do not fight
            {90.f, 0.f, 0.f}},
           {"Pyramid",
            {{"width", 0.72f}, {"height", 0.4f}, {"depth", 0.62f}},
