@@ -1,6 +1,7 @@
 // The touch camera panel's joystick and slider and the back swipe in the real window, driven by SDL
 // finger events pushed into SDL's queue. Skipped when there is no display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -39,7 +40,8 @@ class TouchCameraWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir = std::filesystem::temp_directory_path() / "tp_touch_camera_window";
+        dataDir =
+            std::filesystem::temp_directory_path() / ("tp_touch_camera_window_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir);
         engine::Paths::SetDataDir(dataDir);
         engine::EngineConfig config = SmallWindow("touch camera");

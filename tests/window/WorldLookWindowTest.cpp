@@ -1,6 +1,7 @@
 // The world drawn in a real window: the full field's frame time at 1280x720, logged for CI to show.
 // Skipped when there is no display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <GL/glew.h>
 
@@ -259,7 +260,8 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
 // patch: its blocks span a good part of the view.
 TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const auto dataDir = std::filesystem::temp_directory_path() / "tp_world_look_window";
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("tp_world_look_window_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     engine::Paths::SetDataDir(dataDir);
     {
