@@ -191,6 +191,12 @@ engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::strin
     return go;
 }
 
+engine::GameObject* WorldModels::Spawn(ModelPool::Handle& model, engine::Transform* parent) {
+    engine::GameObject* go = model.Spawn(parent);
+    if (recorder()) recorder()(model.modelId(), true);
+    return go;
+}
+
 void WorldModels::Despawn(const std::string& /*pool: the object knows its own*/, engine::GameObject* obj) {
     if (!obj) return;
     if (recorder()) recorder()(obj->name(), false);

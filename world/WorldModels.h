@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "world/objects/ModelPool.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -32,6 +34,8 @@ class WorldModels {
     // Takes an object of the model id from the pool (building one when none is free), active, under parent.
     static engine::GameObject* Spawn(const std::string& pool, const std::string& modelId,
                                      engine::Transform* parent);
+    // The same through a handle that looked the model up once.
+    static engine::GameObject* Spawn(ModelPool::Handle& model, engine::Transform* parent);
     // Returns the object to its pool: deactivated and re-parented under the pool's group.
     static void Despawn(const std::string& pool, engine::GameObject* obj);
 
