@@ -110,7 +110,7 @@ engine::GameObject* LandBlock::_spawnPiece(ModelPool::Handle& model, engine::Gam
     piece->transform()->SetLocalPosition({0.f, 0.f, z});
     piece->transform()->SetLocalRotation(PieceRotation());
     rendererSlot = piece->GetComponentInChildren<engine::MeshRenderer>(true);
-    _setMat(piece, rendererSlot);
+    _setMat(piece, rendererSlot, _blockMaterials());
     return piece;
 }
 
@@ -120,19 +120,26 @@ void LandBlock::_despawnPiece(engine::GameObject*& piece) {
     piece = nullptr;
 }
 
-void LandBlock::_setMat(engine::GameObject* piece, engine::MeshRenderer* renderer) {
-    if (!piece || !Global::Inst) return;
-    const auto& list = IsWater() ? Global::Inst->assets.matBlockWater : Global::Inst->assets.matBlockEarth;
-    if (list.empty()) return;
-    _materialIndex = engine::Random::Range(0, static_cast<int>(list.size()));
-    if (renderer) renderer->SetSharedMaterial(Global::Inst->GetMaterials(list)[_materialIndex]);
+const LandBlock::Materials* LandBlock::_blockMaterials() const {
+    if (!Global::Inst) return nullptr;
+    const auto& names = IsWater() ? Global::Inst->assets.matBlockWater : Global::Inst->assets.matBlockEarth;
+    if (names.empty()) return nullptr;
+    return &Global::Inst->GetMaterials(names);
+}
+
+void LandBlock::_setMat(engine::GameObject* piece, engine::MeshRenderer* renderer,
+                        const Materials* materials) {
+    if (!piece || !materials) return;
+    _materialIndex = engine::Random::Range(0, static_cast<int>(materials->size()));
+    if (renderer) renderer->SetSharedMaterial((*materials)[_materialIndex]);
 }
 
 void LandBlock::_freshMaterials() {
-    for (int k = 0; k < ColumnSlots; ++k) _setMat(_normalBlockList[k], _normalRenderers[k]);
-    for (int k = 0; k < ColumnSlots; ++k) _setMat(_rotateBlockList[k], _rotateRenderers[k]);
+    const Materials* materials = _blockMaterials();
+    for (int k = 0; k < ColumnSlots; ++k) _setMat(_normalBlockList[k], _normalRenderers[k], materials);
+    for (int k = 0; k < ColumnSlots; ++k) _setMat(_rotateBlockList[k], _rotateRenderers[k], materials);
     if (_blockBase && _blockBase->transform()->childCount() > 0) {
-        _setMat(_blockBase->transform()->GetChild(0)->gameObject(), _baseRenderer);
+        _setMat(_blockBase->transform()->GetChild(0)->gameObject(), _baseRenderer, materials);
     }
 }
 

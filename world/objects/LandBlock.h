@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -23,6 +24,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
@@ -171,7 +173,10 @@ class LandBlock : public engine::Component, public ILayerObject {
     void _updateRotatable();
     void _applyGroupColor();
     void _setMarkerColor(const glm::vec4& color);
-    void _setMat(engine::GameObject* piece, engine::MeshRenderer* renderer);
+    using Materials = std::vector<std::shared_ptr<engine::Material>>;
+    // The materials this block's kind picks from; null without any.
+    const Materials* _blockMaterials() const;
+    void _setMat(engine::GameObject* piece, engine::MeshRenderer* renderer, const Materials* materials);
     void _freshMaterials();
     // Spawns a piece under root and keeps its renderer in rendererSlot, so material changes skip the search.
     engine::GameObject* _spawnPiece(ModelPool::Handle& model, engine::GameObject* root, float z,
