@@ -4,7 +4,7 @@
 //   "LandBlock"      the block template: VisibleModelRoot { rotationObject, modelRootNormal,
 //   modelRootMovable,
 //                    baseModelRoot }
-//   "Block_stantic"  a full column piece; "block_lower" the short top piece of water and turn blocks;
+//   "Block_stantic"  a full column piece; "block_lower" the top piece of water and turn blocks;
 //   "block_base"     the base plate (its first child carries the renderer); "rotator" the turn-block marker
 //   "TrainPart"      the car holder; "TrainHead", "TrainCabin" the car models with "HookTarget" (front
 //                    coupling), "TailHook" (rear coupling) and the rope ends
