@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/Paths.h"
@@ -79,6 +80,11 @@ int main(int argc, char** argv) {
         engine::Log::Error("no scene '" + opt.scene + "'");
         return 2;
     }
+    // The level a first start records in its default settings; it must be one the settings panel
+    // names, or none of its quality toggles would be lit.
+    const auto& levels = engine::QualitySettings::names;
+    engine::QualitySettings::level =
+        static_cast<int>(std::find(levels.begin(), levels.end(), "High") - levels.begin());
     // Once per process, before the first scene.
     TamselPuzzle::PlatformManager::Init();
     engine::SceneManager::LoadNow(opt.scene);

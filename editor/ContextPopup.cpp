@@ -1,6 +1,7 @@
 // The context pop-up and its commands.
 #include "editor/ContextPopup.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -25,7 +26,6 @@
 #include "ui/MainToolPanel.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
-#include "ui/TouchPanels.h"
 #include "ui/TrackContext.h"
 #include "ui/UIColorGroup.h"
 #include "world/Land.h"
@@ -326,10 +326,9 @@ void ContextPopup::SetContextBlockObject(GameObject* obj, ContextType contextTyp
 void ContextPopup::ShowContextUIByType(ContextType type) {
     PlatformManager::Vibrate(VibrationType::ShowContext);
     if ((_inst && _inst->isTouchUI) || GameSceneLocal::IsTouchUI()) {
-        // The touch context holds a block's commands; any other kind opens its own pop-up beside it.
         TouchUX::ShowTouchContext(false);
-        TouchPanels::ActivateContextPanel(type);
-        if (type == ContextType::Block) return;
+        if (_inst) _inst->ActivateTouchPanel(type);
+        return;
     }
     const char* view = viewOf(type);
     if (!view || !engine::Views::IsRegistered(kCategory, view)) return;
@@ -349,6 +348,30 @@ void ContextPopup::ShowContextUIByType(ContextType type) {
     rt->anchoredPosition = glm::clamp(at + glm::vec2(80.f, -rt->sizeDelta.y * 0.5f), glm::vec2(0.f), room);
     if (engine::ui::RectTransform* paint = type == ContextType::Paint ? _inst->_panel(PaintView) : nullptr)
         paint->anchoredPosition = rt->anchoredPosition + glm::vec2(0.f, rt->sizeDelta.y + 8.f);
+}
+
+void ContextPopup::ActivateTouchPanel(ContextType type) {
+    using T = ContextType;
+    struct Entry {
+        GameObject* panel;
+        std::array<T, 3> types;  // padded with None
+    };
+    const Entry panels[] = {
+        {touchContextTrigger.Get(), {T::Trigger}},
+        {touchContextTrack.Get(), {T::Track}},
+        {touchContextTrain.Get(), {T::Train}},
+        {touchContextPaint.Get(), {T::Paint}},
+        {touchContextRotator.Get(), {T::Rotator}},
+        {touchContextFactory.Get(), {T::Store, T::Factory, T::Manufacture}},
+        {touchContextGate.Get(), {T::Portal, T::Gate}},
+        {touchContextSolo.Get(), {T::Village, T::Solo}},
+        {touchContextBlock.Get(), {T::Block}},
+    };
+    for (const Entry& e : panels)
+        if (e.panel)
+            e.panel->SetActive(type != T::None &&
+                               std::find(e.types.begin(), e.types.end(), type) != e.types.end());
+    if (type == T::Track && trackContext) trackContext->OnShowContext();
 }
 
 engine::ui::RectTransform* ContextPopup::_panel(std::string_view name) const {

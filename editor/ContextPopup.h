@@ -52,6 +52,10 @@ class ContextPopup : public engine::Component {
     std::vector<engine::Ref<engine::ui::Image>> trainLinkNumberBacks;
     engine::Ref<TrackContext> trackContext;
     bool isTouchUI = false;
+    // The touch pop-up's sub-panels, one active at a time; any may be absent.
+    engine::Ref<engine::GameObject> touchContextTrigger, touchContextTrack, touchContextTrain,
+        touchContextPaint, touchContextFactory, touchContextGate, touchContextRotator, touchContextSolo,
+        touchContextBlock;
 
     // The desktop pop-up views under `canvas`, registered in category "Custom".
     static ContextPopup* Build(engine::GameObject* canvas);
@@ -73,6 +77,8 @@ class ContextPopup : public engine::Component {
     static void OnTurnAngle180() { OnContextButton("TurnAngle", 3); }
 
     void SetTrainLink(int num);
+    // The touch sub-panel of the type active, every other one inactive (a clock tower has none).
+    void ActivateTouchPanel(ContextType type);
 
   private:
     // The touch UI's block commands and layer buttons.

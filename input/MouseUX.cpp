@@ -38,6 +38,7 @@
 #include "platform/PlatformManager.h"
 #include "ui/AutomatonPanel.h"
 #include "ui/ConnerToolBar.h"
+#include "ui/HoverMessenger.h"
 #include "ui/MainToolPanel.h"
 #include "world/Land.h"
 #include "world/automaton/AutomatonSystem.h"
@@ -709,6 +710,7 @@ MouseUX* MouseUX::BuildSceneObjects(GameObject* canvas, GameObject* map) {
     auto* hover = GameObject::Create("Hover Model")->AddComponent<HoverModel>();
     hover->toolModelObject = ToolCursorModelController::Build(hover->transform())->gameObject();
     if (canvas) MouseCursorManager::Build(owner, canvas);
+    if (canvas) HoverMessenger::Build(canvas);
     return ux;
 }
 

@@ -35,6 +35,11 @@ void TouchCamera::OnDisable() {
     _ignored.clear();
 }
 
+void TouchCamera::OnEnable() {
+    // A mark made while the camera was off belongs to a press it never saw.
+    if (inputController) inputController->inputOnLockedArea = false;
+}
+
 void TouchCamera::ResetZoomAndTilt() {
     CameraControler* rig = CameraControler::Inst;
     if (!rig || !rig->cameraDistanceObject || !rig->cameraTiltObject) return;
@@ -114,6 +119,7 @@ void TouchCamera::Update() {
         CameraControler::ClampZoom();
     }
     if (moved) _clampToBoundary();
+    if (inputController) inputController->inputOnLockedArea = false;
 }
 
 void TouchCamera::_clampToBoundary() {

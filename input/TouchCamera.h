@@ -30,6 +30,7 @@ class TouchCamera : public engine::Component {
     float wheelSpeed = 10.f;
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     void ResetBoundaries() { _appliedMin = boundaryMin, _appliedMax = boundaryMax; }

@@ -3,15 +3,17 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace TamselPuzzle {
 
 class TouchInputController : public engine::Component {
   public:
-    // Set by a press on a locked area; the touch camera takes it for the finger that began this frame.
+    // Set by a press on a locked area; the touch camera takes it for a finger that begins in the same
+    // frame and drops it at the end of its frame, so it never holds back a later finger.
     bool inputOnLockedArea = false;
     // A UI element took the pointer-down (the touch camera then ignores that finger).
-    void OnPointerDownUI() { inputOnLockedArea = true; }
+    void OnPointerDownUI(const engine::PointerEventData&) { inputOnLockedArea = true; }
 };
 
 }  // namespace TamselPuzzle

@@ -21,6 +21,8 @@
 #include "engine/ui/Views.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/HoverModel.h"
+#include "input/LayerManagerUI.h"
 #include "input/MapBound.h"
 #include "input/ToolCursorModelController.h"
 #include "input/TouchCamera.h"
@@ -130,15 +132,12 @@ void CursorModel(const std::string& name) {
 void CursorUpdate(GameObject* block) {
     ToolCursorModelController::UpdateTouch(block);
 }
-// The tool's model stands on the block it will be placed on.
-void HoverTo(GameObject* block) {
-    if (ToolCursorModelController::_inst && block)
-        ToolCursorModelController::_inst->transform()->SetPosition(block->transform()->position());
-}
 void PointBegin(glm::vec2 pos) {
-    TouchPointCursor::SetTouchPoint(pos);
+    TouchPointCursor::Begin(pos);
 }
-void PointEnd() {}
+void PointEnd() {
+    TouchPointCursor::End();
+}
 void PointSet(glm::vec2 pos) {
     TouchPointCursor::SetTouchPoint(pos);
 }
@@ -176,8 +175,12 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
     floor->SetLayer(CameraControler::MouseFloorGridLayer);
     floor->AddComponent<engine::PlaneCollider>();
     GameObject::Create("Touch Track Drawer")->AddComponent<TouchTrackDrawer>();
-    GameObject::Create("Tool Cursor Model")->AddComponent<ToolCursorModelController>();
     auto* ux = GameObject::Create("Touch UX")->AddComponent<TouchUX>();
+    // The tool's model, carried by the touch hover model onto the block under the finger.
+    auto* hover = GameObject::Create("Touch Hover Model")->AddComponent<HoverModel>();
+    hover->type = HoverModel::HoverModelType::Touch;
+    hover->toolModelObject = ToolCursorModelController::Build(hover->transform())->gameObject();
+    ux->hoverModel = hover;
     if (CameraControler::Inst) {
         GameObject* rig = CameraControler::Inst->gameObject();
         auto* input = rig->AddComponent<TouchInputController>();
@@ -190,12 +193,21 @@ TouchUX* TouchUX::BuildSceneObjects(GameObject* canvas) {
         }
     }
     if (canvas) TouchPanels::Build(canvas, *ux);
-    // The touch tool panel stands on the left, so the goal list moves to the right.
-    if (ToyGoalListUi::_inst)
-        if (engine::ui::RectTransform* rt = ToyGoalListUi::_inst->boardTm.Get()) {
-            rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, 1.f};
-            rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
-        }
+    // The touch tool panel stands on the left, so the goal list with its add button and the layer panel
+    // move to the right.
+    auto toRight = [](engine::ui::RectTransform* rt, float anchorY) {
+        if (!rt) return;
+        rt->anchorMin = rt->anchorMax = rt->pivot = {1.f, anchorY};
+        rt->anchoredPosition = {-16.f, rt->anchoredPosition.y};
+    };
+    if (ToyGoalListUi::_inst) {
+        toRight(ToyGoalListUi::_inst->boardTm.Get(), 1.f);
+        if (engine::GameObject* add = ToyGoalListUi::_inst->addGoalButton.Get())
+            toRight(add->GetComponent<engine::ui::RectTransform>(), 1.f);
+    }
+    if (LayerManagerUI::Inst)
+        if (engine::Transform* view = LayerManagerUI::Inst->transform()->FindDeep(LayerManagerUI::kViewName))
+            toRight(view->gameObject()->GetComponent<engine::ui::RectTransform>(), 0.5f);
     return ux;
 }
 
@@ -461,7 +473,7 @@ void TouchUX::_placeStart(GameObject* obj) {
     LandBlock* block = BlockOf(obj);
     if (!block || !block->Visible) return;
     _placingState = PlacingState::Placed;
-    HoverTo(obj);
+    if (hoverModel) hoverModel->MoveToBlockObject(obj);
     CursorVisible(true);
     CursorUpdate(obj);
 }
@@ -470,7 +482,7 @@ void TouchUX::_placeMove(GameObject* obj) {
     _currentPlacingBlockObject = obj;
     LandBlock* block = BlockOf(obj);
     if (!block || !block->Visible) return;
-    HoverTo(obj);
+    if (hoverModel) hoverModel->MoveToBlockObject(obj);
     CursorUpdate(obj);
 }
 

@@ -22,6 +22,7 @@ class GameObject;
 
 namespace TamselPuzzle {
 
+class HoverModel;
 class TouchCamera;
 
 class TouchUX : public engine::Component {
@@ -46,6 +47,8 @@ class TouchUX : public engine::Component {
     float _pressingTime = 0.f;
     float shortReleaseDistance = 0.2f;  // screen pixels
     PlacingState _placingState = PlacingState::Idle;
+    // Carries the tool's model onto the block where the tool will be placed.
+    HoverModel* hoverModel = nullptr;
     engine::GameObject* _currentPlacingBlockObject = nullptr;
 
     static inline TouchUX* _inst = nullptr;

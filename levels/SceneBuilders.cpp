@@ -26,10 +26,12 @@
 #include "input/BaseInputMouseModle.h"
 #include "input/CameraControler.h"
 #include "input/ControlManager.h"
+#include "input/GestureManager.h"
 #include "input/LayerManagerUI.h"
 #include "input/MapBound.h"
 #include "input/MouseCameraController.h"
 #include "input/MouseUX.h"
+#include "input/TouchToolPanel.h"
 #include "input/TouchUX.h"
 #include "levels/AudioManager.h"
 #include "levels/ButtonEventManager.h"
@@ -48,9 +50,9 @@
 #include "levels/SystemTool.h"
 #include "levels/TitleDiorama.h"
 #include "levels/TitleScene.h"
-#include "online/OnlineScene.h"
 #include "levels/UiEventCenter.h"
 #include "levels/UiToStateGraphRelay.h"
+#include "online/OnlineScene.h"
 #include "platform/PlatformManager.h"
 #include "platform/SorvanelAgeTipButton.h"
 #include "platform/SorvanelAntiPrivacyButton.h"
@@ -165,6 +167,7 @@ void SceneBuilders::BuildTitleScene(engine::Scene&, bool withAudioDevice) {
     title->AddComponent<ButtonEventManager>();
     // The title's buttons speak to its graph.
     title->AddComponent<UiToStateGraphRelay>();
+    GestureManager::Build(UiTypeForBuild() == EditorUIType::Touch);
     // The story book over the title's menus.
     if (StoryDataManager::Inst) StoryBookLayout::Build(canvas, StoryDataManager::Inst->storyData);
     OnlineScene::BuildTitle(canvas);
@@ -259,7 +262,11 @@ void SceneBuilders::BuildGameScene(engine::Scene&, bool withAudioDevice, EditorU
     flow->AddComponent<KeyCommander>();
     flow->SetActive(true);
     if (uiType == EditorUIType::Mouse) MouseUX::BuildSceneObjects(ui, map);
-    if (uiType == EditorUIType::Touch) TouchUX::BuildSceneObjects(muteRoot);
+    if (uiType == EditorUIType::Touch) {
+        TouchUX::BuildSceneObjects(muteRoot);
+        TouchToolPanel::Attach();
+    }
+    GestureManager::Build(uiType == EditorUIType::Touch);
 }
 
 EditorUIType SceneBuilders::UiTypeForBuild() {

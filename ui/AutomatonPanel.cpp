@@ -30,19 +30,19 @@ AutomatonPanel* AutomatonPanel::Build(engine::GameObject* canvas) {
         return PanelLayout::Element(view, name, {0.f, 0.5f}, {16.f, 0.f}, {80.f, 80.f})->gameObject();
     };
     engine::GameObject* runHolder = slot("Run");
-    panel->runButton = PanelLayout::MakeButton(runHolder, "Run Button", "Run", "Edit Play Run", {0.5f, 0.5f},
-                                               {0.f, 0.f}, {80.f, 80.f});
+    panel->runButton = PanelLayout::TermButton(runHolder, "Run Button", "PlayBar/run", "Edit Play Run",
+                                               {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
     engine::GameObject* stopHolder = slot("Stop");
-    panel->stopButton = PanelLayout::MakeButton(stopHolder, "Stop Button", "Pause", "Edit Play Stop",
+    panel->stopButton = PanelLayout::TermButton(stopHolder, "Stop Button", "PlayBar/pause", "Edit Play Stop",
                                                 {0.5f, 0.5f}, {0.f, 0.f}, {80.f, 80.f});
-    panel->resetButton = PanelLayout::MakeButton(view, "Reset Button", "Reset", "Edit Play Reset",
+    panel->resetButton = PanelLayout::TermButton(view, "Reset Button", "PlayBar/reset", "Edit Play Reset",
                                                  {0.f, 0.5f}, {112.f, 0.f}, {80.f, 80.f});
-    panel->pausePrompt =
-        PanelLayout::Label(view, "Pause Prompt", "Paused", {0.5f, 0.f}, {0.f, -40.f}, {200.f, 32.f})
-            ->gameObject();
-    panel->playPrompt =
-        PanelLayout::Label(view, "Play Prompt", "Press run", {0.f, 0.f}, {0.f, -40.f}, {200.f, 32.f})
-            ->gameObject();
+    panel->pausePrompt = PanelLayout::TermLabel(view, "Pause Prompt", "PlayBar/paused", {0.5f, 0.f},
+                                                {0.f, -40.f}, {200.f, 32.f})
+                             ->gameObject();
+    panel->playPrompt = PanelLayout::TermLabel(view, "Play Prompt", "PlayBar/press_run", {0.f, 0.f},
+                                               {0.f, -40.f}, {200.f, 32.f})
+                            ->gameObject();
 
     auto* slider = PanelLayout::Element(view, "Speed Slider", {0.f, 0.5f}, {208.f, 0.f}, {220.f, 32.f})
                        ->gameObject()

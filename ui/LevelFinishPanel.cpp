@@ -2,12 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "levels/GameGlobalAssetSettingData.h"
-#include "levels/Global.h"
 #include "levels/LevelManager.h"
 #include "levels/StoryDataManager.h"
 #include "levels/SystemTool.h"
 #include "ui/Localize.h"
+#include "ui/MapThumb.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
 #include "ui/story/StoryTerms.h"
@@ -68,13 +67,11 @@ void LevelFinishPanel::OnInfoPanelShow() {
         for (int i = 0; i < static_cast<int>(backgrounds.size()); ++i)
             backgrounds[static_cast<std::size_t>(i)]->SetActive(i == pick);
     }
-    const bool hasShot = SystemTool::Inst && SystemTool::Inst->currentSceneScreenshot.has_value();
+    // The capture taken as the level was solved (the default thumbnail when there is none).
+    const std::optional<SaveTexture> shot =
+        SystemTool::Inst ? SystemTool::Inst->currentSceneScreenshot : std::nullopt;
     if (LevelManager::IsFreeMode()) {
-        if (screenShot) {
-            screenShot->texture =
-                hasShot ? kSceneScreenshot
-                        : (Global::Inst ? Global::Inst->assets.defaultLevelThumbnail : std::string());
-        }
+        MapThumb::ShowPicture(screenShot, shot);
         // A map's own title and text are the player's words, not terms.
         if (levelTitle) {
             levelTitle->gameObject()->GetComponent<Localize>()->SetTerm("");
@@ -87,7 +84,7 @@ void LevelFinishPanel::OnInfoPanelShow() {
         return;
     }
     if (!StoryTerms::ShowLevel(LevelManager::CurrentLevelName, levelTitle, levelDesc)) return;
-    if (screenShot) screenShot->texture = hasShot ? kSceneScreenshot : std::string();
+    MapThumb::ShowPicture(screenShot, shot);
     if (boardAnimation) boardAnimation->Play("default");
 }
 

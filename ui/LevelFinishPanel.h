@@ -16,8 +16,6 @@ namespace TamselPuzzle {
 class LevelFinishPanel : public engine::Component, public GeneralViewPanel<LevelFinishPanel> {
   public:
     static constexpr const char* kViewName = "StoryLevelFinishPanel";
-    // What the screenshot shows when the scene has one.
-    static constexpr const char* kSceneScreenshot = "screenshot:current scene";
 
     static inline LevelFinishPanel* Inst = nullptr;
 

@@ -48,8 +48,8 @@ MainMenuMap* MainMenuMap::Build(engine::GameObject* canvas) {
     tabs[0]->onClick.AddListener([dialog] { dialog->ToggleSave(); });
     tabs[1]->onClick.AddListener([dialog] { dialog->ToggleLoad(); });
     dialog->tabStrip = tabs[0]->transform()->parent()->gameObject();
-    MapList::SortRow(
-        frame, [dialog] { dialog->OnToggleSortDate(); }, [dialog] { dialog->OnToggleSortName(); },
+    dialog->sortDropdown = MapList::SortChoiceRow(
+        frame, 3, [dialog](int option) { dialog->OnSortChanged(option); },
         [dialog](const std::string& s) { dialog->OnMapNameInputChanged(s); });
     dialog->mapContentArea =
         DialogLayout::ScrollList(frame, "Map List", {0.f, 0.f}, {32.f, 120.f}, kListSize);

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -118,6 +119,7 @@ class MainMenuMap : public engine::Component {
     engine::Ref<engine::ui::InputField> devSaveFilenameInput;
     engine::Ref<engine::ui::Text> devSaveTip;
     engine::Ref<engine::ui::ToggleGroup> fileToggleGroup;
+    engine::Ref<engine::ui::Dropdown> sortDropdown;
 
     // The thumbnails of the list, first shown first.
     std::vector<MapThumb*> Thumbs() const;

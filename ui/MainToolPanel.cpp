@@ -125,6 +125,15 @@ std::vector<ToolEntry> ToolsOf(Cat c) {
                              Kind::Creature, kSand, false});
             break;
         case Cat::Weather:
+            // Not tools: each button sets the map's weather at once.
+            t = {{"Weather Normal", "Editor/weather_normal", ResType::None, Kind::Block, kGrass, false},
+                 {"Weather Desert", "Editor/weather_desert", ResType::None, Kind::Block, kSand, false},
+                 {"Weather Snow",
+                  "Editor/weather_snow",
+                  ResType::None,
+                  Kind::Block,
+                  {0.95f, 0.97f, 1.f, 1.f},
+                  false}};
             break;
     }
     return t;
@@ -187,8 +196,9 @@ MainToolPanel* MainToolPanel::Build(engine::GameObject* canvas, bool touch) {
     panel->isTouch = touch;
     // The desktop bar stands on the right, below the corner panel (the goal list and the system bar hold
     // the left); the touch panel on the left, where it folds away.
-    auto* viewRect = touch ? PanelLayout::Element(holder, kTouchView, {0.f, 0.f}, {0.f, 16.f}, {330.f, 824.f})
-                           : PanelLayout::Element(holder, kMouseView, {1.f, 0.f}, {-8.f, 16.f}, {330.f, 824.f});
+    auto* viewRect = touch
+                         ? PanelLayout::Element(holder, kTouchView, {0.f, 0.f}, {0.f, 16.f}, {330.f, 824.f})
+                         : PanelLayout::Element(holder, kMouseView, {1.f, 0.f}, {-8.f, 16.f}, {330.f, 824.f});
     panel->_rect = viewRect;
     engine::GameObject* view = viewRect->gameObject();
     view->AddComponent<engine::ui::Image>()->color = {0.05f, 0.05f, 0.07f, 0.6f};
@@ -232,6 +242,7 @@ MainToolPanel* MainToolPanel::Build(engine::GameObject* canvas, bool touch) {
             } else {
                 auto& list = c == static_cast<int>(Cat::Block)     ? panel->blockTools
                              : c == static_cast<int>(Cat::Village) ? panel->villageTools
+                             : c == static_cast<int>(Cat::Weather) ? panel->weatherTools
                                                                    : panel->creatureTools;
                 list.push_back(go);
             }

@@ -6,13 +6,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "levels/SystemTool.h"
 #include "ui/DialogLayout.h"
+#include "ui/DropdownTerms.h"
 #include "ui/MapThumb.h"
 #include "ui/PanelLayout.h"
 
 namespace TamselPuzzle {
+
+namespace {
+// The title filter right of the sort controls.
+void FilterField(engine::GameObject* parent, std::function<void(const std::string&)> filter) {
+    auto* field =
+        DialogLayout::Field(parent, "Filter", "Menu/filter", {0.f, 1.f}, {500.f, -158.f}, 520.f, 40);
+    field->onValueChanged.AddListener(std::move(filter));
+}
+}  // namespace
 
 std::vector<std::string> MapList::Sorted(std::vector<std::string> names, bool byDate, bool raise) {
     if (byDate) {
@@ -71,9 +82,19 @@ void MapList::SortRow(engine::GameObject* parent, std::function<void()> byDate, 
                                           {0.f, 1.f}, {260.f, -160.f}, size);
     date->onClick.AddListener(std::move(byDate));
     title->onClick.AddListener(std::move(byTitle));
-    auto* field =
-        DialogLayout::Field(parent, "Filter", "Menu/filter", {0.f, 1.f}, {500.f, -158.f}, 520.f, 40);
-    field->onValueChanged.AddListener(std::move(filter));
+    FilterField(parent, std::move(filter));
+}
+
+engine::ui::Dropdown* MapList::SortChoiceRow(engine::GameObject* parent, int option,
+                                             std::function<void(int)> onSort,
+                                             std::function<void(const std::string&)> filter) {
+    auto* sort = PanelLayout::MakeDropdown(parent, "Sort", {0.f, 1.f}, {40.f, -160.f}, {420.f, 52.f});
+    sort->gameObject()->AddComponent<DropdownTerms>()->SetTerms(
+        {"Menu/sort_title_az", "Menu/sort_title_za", "Menu/sort_oldest", "Menu/sort_newest"});
+    sort->SetValueWithoutNotify(option);
+    sort->onValueChanged.AddListener(std::move(onSort));
+    FilterField(parent, std::move(filter));
+    return sort;
 }
 
 engine::GameObject* MapList::Placeholder(engine::GameObject* frame, glm::vec2 size) {

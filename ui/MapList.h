@@ -12,8 +12,9 @@ namespace engine {
 class GameObject;
 }
 namespace engine::ui {
+class Dropdown;
 class RectTransform;
-}
+}  // namespace engine::ui
 
 namespace TamselPuzzle {
 
@@ -34,6 +35,11 @@ class MapList {
     // The row above a list: sort by date, sort by title and the title filter.
     static void SortRow(engine::GameObject* parent, std::function<void()> byDate,
                         std::function<void()> byTitle, std::function<void(const std::string&)> filter);
+    // The same row with one sort drop-down, options as OnSortChanged takes them: by title (shown A to Z,
+    // Z to A), by date (oldest first, newest first); it shows `option`.
+    static engine::ui::Dropdown* SortChoiceRow(engine::GameObject* parent, int option,
+                                               std::function<void(int)> onSort,
+                                               std::function<void(const std::string&)> filter);
     // The cover over the info box while no map is chosen.
     static engine::GameObject* Placeholder(engine::GameObject* frame, glm::vec2 size);
     // The thumbnails under the content in the order shown.

@@ -12,6 +12,7 @@
 #include "platform/PlatformManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
+#include "ui/SyncCanvas3D.h"
 #include "world/automaton/AutomatonSystem.h"
 
 namespace TamselPuzzle {
@@ -29,17 +30,18 @@ ScenePopupPanel* ScenePopupPanel::Build(engine::GameObject* canvas) {
     popup->labelTriggerAccident = PanelLayout::Cover(view, "Trigger Accident")->gameObject();
     struct Caption {
         engine::GameObject* obj;
-        const char* text;
+        const char* term;
     };
-    for (const Caption& c :
-         {Caption{popup->labelCrash.Get(), "Crash!"}, Caption{popup->labelEndOfTrack.Get(), "End of track"},
-          Caption{popup->labelTriggerAccident.Get(), "Trigger accident"}}) {
+    for (const Caption& c : {Caption{popup->labelCrash.Get(), "Popup/crash"},
+                             Caption{popup->labelEndOfTrack.Get(), "Popup/end_of_track"},
+                             Caption{popup->labelTriggerAccident.Get(), "Popup/trigger_accident"}}) {
         auto* text = c.obj->AddComponent<engine::ui::Text>();
-        text->text = c.text;
+        PanelLayout::SetTerm(c.obj, c.term);
         text->fontSize = 26.f;
         text->alignment = engine::ui::TextAnchor::MiddleCenter;
     }
     popup->_rt = rt;
+    view->AddComponent<SyncCanvas3D>()->screenHeight = engine::ui::Canvas::kReferenceHeight;
     PanelView::Bind(kViewName, view);
     return popup;
 }
@@ -48,10 +50,6 @@ void ScenePopupPanel::OnDestroy() {
     if (_inst != this) return;
     _inst = nullptr;
     if (_rt) PanelView::Unbind(kViewName);
-}
-
-void ScenePopupPanel::Update() {
-    if (visible) _follow();
 }
 
 void ScenePopupPanel::Hide() {
@@ -108,14 +106,12 @@ void ScenePopupPanel::_pop(Label label, const glm::vec3& position) {
 
 void ScenePopupPanel::_follow() {
     if (!_rt || !GameSceneLocal::Inst) return;
-    const engine::Camera* camera = GameSceneLocal::Inst->MainCamera;
-    const engine::Transform* hook = GameSceneLocal::Inst->SceneHook;
-    if (!camera || !hook) return;
-    const glm::vec3 v = camera->WorldToViewportPoint(hook->position());
-    const float h = engine::ui::Canvas::kReferenceHeight;
-    _rt->anchoredPosition = {
-        v.x * static_cast<float>(engine::Screen::width) * h / static_cast<float>(engine::Screen::height),
-        v.y * h};
+    auto* sync = _rt->gameObject()->GetComponent<SyncCanvas3D>();
+    if (!sync) return;
+    // The pin follows the scene hook through the scene camera from now on, each frame it is shown.
+    if (GameSceneLocal::Inst->SceneHook) sync->hookObject = GameSceneLocal::Inst->SceneHook->gameObject();
+    if (GameSceneLocal::Inst->MainCamera) sync->cameraObject = GameSceneLocal::Inst->MainCamera->gameObject();
+    sync->Update();
 }
 
 }  // namespace TamselPuzzle

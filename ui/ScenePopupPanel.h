@@ -21,7 +21,6 @@ class ScenePopupPanel : public engine::Component {
     static ScenePopupPanel* Build(engine::GameObject* canvas);
 
     void Awake() override { _inst = this; }
-    void Update() override;
     void OnDestroy() override;
 
     static void Hide();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/backend/Cursor.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IPointerEnterHandler.h"
@@ -149,6 +150,7 @@ void ScratchBoard::Awake() {
 
 void ScratchBoard::OnDestroy() {
     if (_inst != this) return;
+    engine::Cursor::SetCovered(false);
     _inst = nullptr;
     PanelView::Unbind(kViewName);
 }
@@ -174,6 +176,7 @@ bool ScratchBoard::HideView(bool instant) {
     engine::Views::Hide(kCategory, kViewName, instant);
     GameSceneLocal::EnableTouchCamera();
     if (_inst && _inst->drawCursor) _inst->drawCursor->SetActive(false);
+    engine::Cursor::SetCovered(false);
     return true;
 }
 
@@ -253,10 +256,12 @@ void ScratchBoard::CleanCurrent() {
 
 void ScratchBoard::OnPointerEnterPaper() {
     if (drawCursor) drawCursor->SetActive(true);
+    engine::Cursor::SetCovered(true);
 }
 
 void ScratchBoard::OnPointerExitPaper() {
     if (drawCursor) drawCursor->SetActive(false);
+    engine::Cursor::SetCovered(false);
 }
 
 void ScratchBoard::LateUpdate() {

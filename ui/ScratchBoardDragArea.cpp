@@ -3,8 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "input/MouseCursorManager.h"
+#include "levels/GameSceneLocal.h"
 
 namespace TamselPuzzle {
+
+void ScratchBoardDragArea::OnPointerEnter(const engine::PointerEventData&) {
+    if (!GameSceneLocal::IsTouchUI()) MouseCursorManager::SetDrag();
+}
+
+void ScratchBoardDragArea::OnPointerExit(const engine::PointerEventData&) {
+    if (!GameSceneLocal::IsTouchUI()) MouseCursorManager::UpdateWithTool();
+}
 
 void ScratchBoardDragArea::OnBeginDrag(const engine::PointerEventData& eventData) {
     _lastMousePosition = eventData.position;

@@ -11,10 +11,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Views.h"
+#include "input/ScreenUIMargin.h"
 #include "levels/AudioManager.h"
 #include "levels/DZBtn.h"
+#include "levels/SceneBuilders.h"
 #include "levels/SystemTool.h"
 #include "platform/PlatformManager.h"
+#include "ui/DropdownTerms.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
 
@@ -108,17 +111,12 @@ SettingsPanel* SettingsPanel::Build(engine::GameObject* canvas) {
     }
 
     engine::GameObject* rate = Row(frame, "Frame Rate", "Settings/framerate", row++);
-    auto* rateGroup = rate->AddComponent<engine::ui::ToggleGroup>();
-    const char* rateTerms[] = {"Settings/framerate_default", "Settings/framerate_60",
-                               "Settings/framerate_30"};
-    void (SettingsPanel::*rateHandlers[])() = {&SettingsPanel::OnFramerateUnlimited,
-                                               &SettingsPanel::OnFramerate60fps,
-                                               &SettingsPanel::OnFramerate30fps};
-    for (int i = 0; i < 3; ++i) {
-        auto* t = RowToggle(rate, "Frame Rate " + std::to_string(i), rateTerms[i], i, rateGroup);
-        panel->framerateToggles[static_cast<std::size_t>(i)] = t;
-        WhenOn(t, panel, rateHandlers[i]);
-    }
+    panel->framerateDropdown =
+        PanelLayout::MakeDropdown(rate, "Frame Rate Dropdown", {0.f, 0.5f}, {kControlsX, 0.f}, {300.f, 52.f});
+    panel->framerateDropdown->gameObject()->AddComponent<DropdownTerms>()->SetTerms(
+        {"Settings/framerate_default", "Settings/framerate_60", "Settings/framerate_30"});
+    panel->framerateDropdown->onValueChanged.AddListener(
+        [panel](int option) { panel->OnFramerateChanged(option); });
 
     if (!mobile) {
         engine::GameObject* window = Row(frame, "Window Mode", "Settings/window_mode", row++);
@@ -152,6 +150,14 @@ SettingsPanel* SettingsPanel::Build(engine::GameObject* canvas) {
     panel->musicOn->onValueChanged.AddListener([panel](bool on) { panel->OnToggleMusicMute(on); });
     panel->sfxOn->onValueChanged.AddListener([panel](bool on) { panel->OnToggleSfxMute(on); });
 
+    // The screen margin matters to the touch panels only.
+    if (mobile || SceneBuilders::UiTypeForBuild() == EditorUIType::Touch) {
+        engine::GameObject* margin = Row(frame, "Screen Margin", "Settings/screen_margin", row++);
+        panel->marginSlider =
+            PanelLayout::MakeSlider(margin, "Margin Slider", {0.f, 0.5f}, {kControlsX, 0.f}, {400.f, 20.f});
+        panel->marginSlider->SetRange(0.f, kMaxMargin);
+        panel->marginSlider->wholeNumbers = true;
+    }
     panel->closeButton =
         PanelLayout::TermButton(frame, "Close", "Settings/close", std::string(DZBtn::Close_Settings_Panel),
                                 {0.5f, 0.f}, {0.f, 30.f}, {240.f, 64.f});
@@ -202,6 +208,7 @@ void SettingsPanel::Start() {
     if (musicSlider) musicSlider->onValueChanged.AddListener([this](float v) { OnMusicVolumeChanged(v); });
     if (sfxSlider) sfxSlider->onValueChanged.AddListener([this](float v) { OnSfxVolumeChanged(v); });
     if (marginSlider) marginSlider->onValueChanged.AddListener([this](float v) { OnMarginChanged(v); });
+    for (ScreenUIMargin* m : ScreenUIMargin::All()) marginList.emplace_back(m);
     if (resolutionDropdown) {
         resolutionDropdown->ClearOptions();
         std::vector<std::string> options;
@@ -294,6 +301,8 @@ void SettingsPanel::OnSfxVolumeChanged(float value) {
 }
 
 void SettingsPanel::OnMarginChanged(float value) {
+    for (const auto& m : marginList)
+        if (ScreenUIMargin* margin = m.Get()) margin->SetMargin(value);
     if (SystemTool::Inst) SystemTool::Inst->CurrentSettings.screenMargin = value;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -19,12 +20,16 @@
 
 namespace TamselPuzzle {
 
+class ScreenUIMargin;
+
 class SettingsPanel : public engine::Component {
   public:
     static constexpr const char* kViewName = "Setting Panel";
     // The volume sliders' range, in decibels.
     static constexpr float kMinVolume = -40.f;
     static constexpr float kMaxVolume = 0.f;
+    // The margin slider's range, screen pixels.
+    static constexpr float kMaxMargin = 160.f;
 
     static inline SettingsPanel* _inst = nullptr;
 
@@ -37,6 +42,8 @@ class SettingsPanel : public engine::Component {
     std::array<engine::Ref<engine::ui::Toggle>, 3> qualityToggles;    // "Low", "High", "Ultra"
     std::array<engine::Ref<engine::ui::Toggle>, 3> framerateToggles;  // options 0, 1, 2
     engine::Ref<engine::ui::Button> closeButton;
+    // The margin rectangles the margin slider moves (those of the scene at its start).
+    std::vector<engine::Ref<ScreenUIMargin>> marginList;
     engine::Ref<engine::GameObject> view;
     bool _inited = false;
 

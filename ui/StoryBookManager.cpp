@@ -11,6 +11,7 @@
 #include "levels/SystemTool.h"
 #include "levels/TitleScene.h"
 #include "ui/StoryBook.h"
+#include "ui/story/BookPageTurn.h"
 
 namespace TamselPuzzle {
 
@@ -259,6 +260,14 @@ void StoryBookManager::NC_SetLevelTmpPageFrontEmptyBackWithLevelLeft() {
     _inst->levelTmpPageRenderer->back = LeftLevelTexture(PlayingChapter());
 }
 
+void StoryBookManager::NC_TurnLevelTmpPage(bool toLeft) {
+    if (!_inst || !_inst->levelTmpPageRenderer) return;
+    engine::GameObject* page = _inst->levelTmpPageRenderer->gameObject();
+    if (auto* turn = page->GetComponent<BookPageTurn>()) turn->SetAngle(toLeft ? 0.f : BookPageTurn::kLeft);
+    if (auto* animator = page->GetComponent<engine::Animator>())
+        animator->Play(toLeft ? "TurnLeft" : "TurnRight");
+}
+
 void StoryBookManager::NC_SetNextChapterFromLevelPage() {
     engine::Log::Info("从关卡页面进入下一章");
     _setChapter(PlayingChapter() + 1);
@@ -407,6 +416,10 @@ void StoryBookManager::NC_StartLevelStory() {
         return;
     }
     _inst->_applyLevelStoryVisibility();
+    // A narrative read before starts again with every page on the right.
+    engine::Transform* root = _inst->_currentLevelStoryRoot()->transform();
+    for (int k = 0; k < root->childCount(); ++k)
+        Play(root->GetChild(k)->gameObject()->GetComponent<engine::Animator>(), "OnRight");
     StoryBook::SetLevelStoryPage(0);
     _inst->_setFirstPageFront(NarrativePage(*_inst, 0));
     if (_inst->levelTmpPageRenderer) {
@@ -484,6 +497,8 @@ void StoryBookManager::RegisterCommands() {
     FsmCommands::Register("StoryBookManager.NC_PlayFirstLevel", [] { NC_PlayFirstLevel(); });
     FsmCommands::Register("StoryBookManager.TurnButtonLevelStoryPage", [] { TurnButtonLevelStoryPage(); });
     FsmCommands::Register("StoryBookManager.CloseStoryPage", [] { CloseStoryPage(); });
+    FsmCommands::Register("StoryBookManager.NC_TurnLevelTmpPageLeft", [] { NC_TurnLevelTmpPage(true); });
+    FsmCommands::Register("StoryBookManager.NC_TurnLevelTmpPageRight", [] { NC_TurnLevelTmpPage(false); });
     FsmCommands::Register("StoryBookManager.NC_NotifyTitleBookClosed", [] { NC_NotifyTitleBookClosed(); });
     // The unlock marks play once.
     FsmCommands::Register("StoryBookManager.NC_ClearChapterJustUnlocked",

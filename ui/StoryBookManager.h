@@ -118,6 +118,9 @@ class StoryBookManager : public engine::Component {
     static void NC_SetRightLevelPageToNextChapter();
     static void NC_SetRightLevelPageToPrevChapter();
 
+    // The page that turns between chapters on the level spread, from the right or from the left.
+    static void NC_TurnLevelTmpPage(bool toLeft);
+
     static void TestSetChapterProgressToNext();
     // Tells the title graph the book has closed.
     static void NC_NotifyTitleBookClosed();

@@ -6,6 +6,7 @@
 #include "ui/Localize.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
+#include "ui/story/LevelPicture.h"
 #include "ui/story/StoryTerms.h"
 
 namespace TamselPuzzle {
@@ -18,10 +19,14 @@ StoryLevelInfoPanel* StoryLevelInfoPanel::Build(engine::GameObject* canvas) {
     view->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.12f, 0.94f};
     panel->levelTitle = StoryTerms::Label(view, "Title", "", {0.5f, 1.f}, {0.f, -30.f}, {800.f, 60.f}, 40.f);
     panel->taskInfoText =
-        StoryTerms::Label(view, "Task", "", {0.5f, 1.f}, {0.f, -120.f}, {800.f, 200.f}, 28.f);
-    panel->taskScreenImage = PanelLayout::Element(view, "Picture", {0.5f, 0.5f}, {0.f, -60.f}, {1.f, 1.f})
+        StoryTerms::Label(view, "Task", "", {0.5f, 1.f}, {0.f, -110.f}, {800.f, 120.f}, 28.f);
+    panel->taskInfoText->wrap = true;
+    panel->taskScreenImage = PanelLayout::Element(view, "Picture", {0.5f, 0.f}, {0.f, 120.f},
+                                                  {static_cast<float>(LevelPicture::kWidth),
+                                                   static_cast<float>(LevelPicture::kHeight)})
                                  ->gameObject()
                                  ->AddComponent<engine::ui::Image>();
+    panel->taskScreenImage->raycastTarget = false;
     StoryTerms::Button(view, "Resume", "Game/story_resume", "story level resume", {0.5f, 0.f}, {-230.f, 40.f},
                        {200.f, 64.f});
     StoryTerms::Button(view, "Settings", "Game/story_settings", "story level settings", {0.5f, 0.f},

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -13,8 +13,8 @@ namespace TamselPuzzle {
 
 class SyncCanvas3D : public engine::Component {
   public:
-    engine::GameObject* hookObject = nullptr;
-    engine::GameObject* cameraObject = nullptr;
+    engine::Ref<engine::GameObject> hookObject;
+    engine::Ref<engine::GameObject> cameraObject;
     float screenWidth = 1920.f;  // kept for the layout; the frame follows the screen's aspect
     float screenHeight = 1080.f;
 

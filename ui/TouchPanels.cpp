@@ -8,40 +8,35 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "input/TouchCameraPanel.h"
+#include "input/TouchPointCursor.h"
 #include "input/TouchUX.h"
 #include "levels/DZView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelView.h"
+#include "ui/TouchContextPanels.h"
 #include "ui/TouchCurrentToolPanel.h"
 #include "world/objects/Def.h"
 
 namespace TamselPuzzle {
 
-namespace {
-
 using engine::GameObject;
 
-constexpr glm::vec2 kButton{176.f, 72.f};
-engine::Ref<engine::GameObject> _blockContext;
-
-GameObject* Frame(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
-                  glm::vec2 size) {
+GameObject* TouchPanels::Frame(GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                               glm::vec2 size) {
     GameObject* go = PanelLayout::Element(parent, name, anchor, at, size)->gameObject();
     go->AddComponent<engine::ui::Image>()->color = {0.12f, 0.12f, 0.14f, 0.9f};
     return go;
 }
 
-// A row of buttons from the left of a frame.
-engine::ui::Button* Button(GameObject* frame, const char* term, const std::string& eventName, int index) {
+engine::ui::Button* TouchPanels::Button(GameObject* frame, const char* term, const std::string& eventName,
+                                        int index) {
     return PanelLayout::TermButton(frame, eventName.empty() ? term : eventName, term, eventName, {0.f, 0.5f},
                                    {8.f + index * (kButton.x + 8.f), 0.f}, kButton);
 }
 
-float RowWidth(int buttons) {
+float TouchPanels::RowWidth(int buttons) {
     return 8.f + buttons * (kButton.x + 8.f);
 }
-
-}  // namespace
 
 void TouchPanels::Build(GameObject* canvas, TouchUX& ux) {
     // The mark bar: marking and unmarking the solution, each lit while its mode is on.
@@ -63,7 +58,7 @@ void TouchPanels::Build(GameObject* canvas, TouchUX& ux) {
         Frame(canvas, TouchCurrentToolPanel::kViewName, {0.f, 0.f}, {16.f, 16.f}, {RowWidth(1) + 96.f, 96.f});
     GameObject* icons =
         PanelLayout::Element(current, "Icons", {0.f, 0.5f}, {8.f, 0.f}, {80.f, 80.f})->gameObject();
-    for (int t = 1; t <= static_cast<int>(ToolType::FactoryAssembly); ++t) {
+    for (int t = 1; t <= static_cast<int>(ToolType::Village23); ++t) {
         std::string name;
         try {
             name = Def::ToolType2Name(static_cast<ToolType>(t));
@@ -96,34 +91,13 @@ void TouchPanels::Build(GameObject* canvas, TouchUX& ux) {
     Button(mark, "touch/exit", "", 1)->onClick.AddListener([self] { self->OnUIExitMarkModeButton(); });
     PanelView::Bind(DZView::Touch_MarkMode_Panel, mark);
 
-    // The touch context: the block's own commands and the layer buttons.
-    GameObject* context = PanelLayout::Cover(canvas, TouchUX::TouchContextView)->gameObject();
-    GameObject* block = Frame(context, BlockContextPanel, {0.5f, 0.f}, {0.f, 16.f}, {RowWidth(4), 176.f});
-    _blockContext = block;
-    GameObject* upper =
-        PanelLayout::Element(block, "Commands", {0.f, 1.f}, {0.f, 0.f}, {RowWidth(4), 88.f})->gameObject();
-    Button(upper, "touch/raise", "Context Raise Block", 0);
-    Button(upper, "touch/lower", "Context Lower Block", 1);
-    Button(upper, "Context/remove", "Context Remove", 2);
-    Button(upper, "Context/close", "Close Context", 3);
-    GameObject* lower =
-        PanelLayout::Element(block, "Layers", {0.f, 0.f}, {0.f, 0.f}, {RowWidth(3), 88.f})->gameObject();
-    Button(lower, "touch/layer_block", "Touch Context Block", 0);
-    Button(lower, "touch/layer_attach", "Touch Context Attach", 1);
-    Button(lower, "touch/layer_track", "Touch Context Track", 2);
-    PanelView::BindIn("Custom", TouchUX::TouchContextView, context);
+    TouchContextPanels::Build(canvas);
 
     // The camera panel and the button that opens and closes it.
-    GameObject* camera = Frame(canvas, "Touch Camera Panel", {1.f, 0.f}, {-16.f, 112.f}, {RowWidth(1), 64.f});
-    PanelLayout::TermLabel(camera, "Caption", "touch/camera_panel", {0.5f, 0.5f}, {0.f, 0.f}, kButton);
-    camera->AddComponent<TouchCameraPanel>();
-    auto* toggle = PanelLayout::TermButton(canvas, "Touch Camera Button", "touch/camera", "", {1.f, 0.f},
-                                           {-16.f, 16.f}, kButton);
-    toggle->onClick.AddListener([] { TouchCameraPanel::Toggle(); });
-}
+    TouchCameraPanel::Build(canvas);
 
-void TouchPanels::ActivateContextPanel(ContextType type) {
-    if (_blockContext) _blockContext.Get()->SetActive(type == ContextType::Block);
+    // Over everything: the marker under the finger.
+    TouchPointCursor::Build(canvas);
 }
 
 }  // namespace TamselPuzzle

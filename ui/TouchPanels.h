@@ -1,13 +1,16 @@
 // The touch UI's own views: the mark bar, the panels of the placing, track and mark modes, the touch
-// context (its block panel; the other kinds open their pop-up beside it) and the camera panel with its
-// toggle.
+// context with its sub-panels, the touch point marker and the camera panel with its toggle.
 #pragma once
 
-#include "editor/ContextType.h"
+#include <glm/vec2.hpp>
+#include <string>
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 
 namespace TamselPuzzle {
 
@@ -15,10 +18,17 @@ class TouchUX;
 
 class TouchPanels {
   public:
-    static constexpr const char* BlockContextPanel = "Touch Block Context";
+    static constexpr glm::vec2 kButton{176.f, 72.f};
+
     static void Build(engine::GameObject* canvas, TouchUX& ux);
-    // The touch context's block panel is shown for a block only.
-    static void ActivateContextPanel(ContextType type);
+
+    // A dark frame at `anchor` of the parent.
+    static engine::GameObject* Frame(engine::GameObject* parent, const std::string& name, glm::vec2 anchor,
+                                     glm::vec2 at, glm::vec2 size);
+    // The index-th button of a row from the left of a frame; named after its event (or its term).
+    static engine::ui::Button* Button(engine::GameObject* frame, const char* term,
+                                      const std::string& eventName, int index);
+    static float RowWidth(int buttons);
 };
 
 }  // namespace TamselPuzzle

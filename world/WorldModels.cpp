@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "editor/GameHighlightObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene3d/HexPrismCollider.h"
@@ -57,6 +58,7 @@ engine::GameObject* buildLandBlock() {
     prism->height = kPickHeight;
     prism->center = {0.f, 0.f, kPickHeight * 0.5f};
     root->AddComponent<LandBlock>()->highlightObject = root;
+    GameHighlightObject::Tag(root, HighlightObjectType::Block, root, "turn_block");
     return root;
 }
 
@@ -150,6 +152,7 @@ engine::GameObject* buildCar(const char* id, bool head) {
     model->stretchStart = stretch;
     model->stretchEnd = stretchEnd;
     model->highlightObject = root;
+    GameHighlightObject::Tag(root, HighlightObjectType::Train, root, head ? "train_head" : "train_car");
     return root;
 }
 

@@ -25,7 +25,16 @@ void Cursor::SetImage(const Image& image, glm::ivec2 hotSpot) {
 
 void Cursor::SetVisible(bool visible) {
     visible_ = visible;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    _apply();
+}
+
+void Cursor::SetCovered(bool covered) {
+    covered_ = covered;
+    _apply();
+}
+
+void Cursor::_apply() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible_ && !covered_ ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void Cursor::Release() {

@@ -64,6 +64,9 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini in the working folder
+    // The system cursor's image and visibility are Cursor's; left to ImGui, every frame would reset them
+    // to a shown arrow.
+    ImGui::GetIO().ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     std::unique_ptr<ImGuiLayer> layer(new ImGuiLayer());
     layer->sdlBackend_ = ImGui_ImplSDL2_InitForOpenGL(window.sdlWindow(), window.glContext());

@@ -78,10 +78,18 @@ bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::siz
         SetError(error, "cannot create " + tmp.string() + ": " + std::strerror(errno));
         return false;
     }
+    const WriteStepHook hook = writeStepHook_;
+    if (hook) hook(path, WriteStep::TemporaryCreated);
     // The umask only narrows the mode; set exactly what was asked.
-    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteAllFd(fd, data, size) && ::fsync(fd) == 0;
+    const std::size_t half = size / 2;
+    bool ok = ::fchmod(fd, static_cast<mode_t>(mode)) == 0 && WriteAllFd(fd, data, half);
+    if (ok && hook) hook(path, WriteStep::HalfWritten);
+    ok = ok && WriteAllFd(fd, data + half, size - half);
+    if (ok && hook) hook(path, WriteStep::Written);
+    ok = ok && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
+    if (ok && hook) hook(path, WriteStep::Closed);
     if (!ok) {
         ::unlink(tmp.c_str());
         SetError(error, "cannot write " + path.string() + ": " + std::strerror(savedErrno));
@@ -93,6 +101,7 @@ bool Files::WriteAtomic(const fs::path& path, const std::uint8_t* data, std::siz
         SetError(error, "cannot replace " + path.string() + ": " + std::strerror(savedErrno));
         return false;
     }
+    if (hook) hook(path, WriteStep::Renamed);
     // Make the rename itself durable.
     int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

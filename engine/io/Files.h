@@ -17,6 +17,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 class Files {
   public:
+    // The points of one atomic write, in order. A test hook sees each (to stop the process there); the
+    // game sets none.
+    enum class WriteStep { TemporaryCreated, HalfWritten, Written, Closed, Renamed };
+    using WriteStepHook = void (*)(const std::filesystem::path& target, WriteStep step);
+    static void SetWriteStepHook(WriteStepHook hook) { writeStepHook_ = hook; }
+
     // Creates the parent folder when missing. On failure returns false and sets *error (when given).
     // `mode` is the new file's permission bits (0600 for files that hold a login token).
     static bool WriteAtomic(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size,
@@ -51,6 +57,9 @@ class Files {
     // name.
     static std::vector<std::filesystem::path> List(const std::filesystem::path& folder,
                                                    std::string_view extension = "");
+
+  private:
+    static inline WriteStepHook writeStepHook_ = nullptr;
 };
 
 }  // namespace engine

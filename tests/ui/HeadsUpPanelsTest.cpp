@@ -25,6 +25,7 @@
 #include "ui/ConnerToolBar.h"
 #include "ui/GoalFinishPanel.h"
 #include "ui/ScenePopupPanel.h"
+#include "ui/SyncCanvas3D.h"
 #include "world/automaton/AutomatonSystem.h"
 
 namespace TamselPuzzle {
@@ -189,7 +190,8 @@ TEST_F(HeadsUpTest, UploadEntryRefusesInOrder) {
             LevelManager::SetAutomatonPass();
         else
             LevelManager::CleanAutomatonPass();
-        TamselGame::user.CurrentUserInfo = (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
+        TamselGame::user.CurrentUserInfo =
+            (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
         if (c.running) {
             Click("Edit Play Run");
             Frames(2);
@@ -266,6 +268,9 @@ TEST_F(HeadsUpTest, ScenePopupNamesTheCaseAndFollowsItsWorldPoint) {
     const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
     EXPECT_NEAR(popup->_rt->anchoredPosition.x, v.x * w * 1080.f / h, 1e-2f);
     EXPECT_NEAR(popup->_rt->anchoredPosition.y, v.y * 1080.f, 1e-2f);
+    auto* pin = popup->_rt->gameObject()->GetComponent<SyncCanvas3D>();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(pin->hookObject.Get(), GameSceneLocal::Inst->SceneHook->gameObject());
 
     Click("Edit Play Run");
     Frames(2);

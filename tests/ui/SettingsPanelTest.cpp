@@ -60,16 +60,17 @@ TEST_F(SettingsPanelTest, FillingSelectsTheRecordsQualityFrameRateAndWindowMode)
         const char* quality;
         int framerate;
         bool windowed;
-        const char* qualityOn;    // toggles Low, High, Ultra after filling
-        const char* framerateOn;  // toggles of options 0, 1, 2
+        const char* qualityOn;  // toggles Low, High, Ultra after filling
+        int framerateShown;     // the frame-rate drop-down's option, which is then in effect
         int targetFrameRate;
     };
-    // A name or option the panel does not know switches nothing and leaves the level and rate alone.
+    // A quality name the panel does not know switches nothing and leaves the level alone; an unknown
+    // frame-rate option shows and applies the first.
     const Case cases[] = {
-        {"Low", 1, true, "100", "010", 60},
-        {"Ultra", 2, false, "001", "001", 30},
-        {"Medium", 7, true, "001", "001", 30},
-        {"High", 0, false, "010", "100", engine::Display::kPlatformDefaultFrameRate},
+        {"Low", 1, true, "100", 1, 60},
+        {"Ultra", 2, false, "001", 2, 30},
+        {"Medium", 7, true, "001", 0, engine::Display::kPlatformDefaultFrameRate},
+        {"High", 0, false, "010", 0, engine::Display::kPlatformDefaultFrameRate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quality);
@@ -78,9 +79,9 @@ TEST_F(SettingsPanelTest, FillingSelectsTheRecordsQualityFrameRateAndWindowMode)
         Record().windowed = c.windowed;
         Reopen();
         EXPECT_EQ(OnPattern(panel->qualityToggles), c.qualityOn);
-        EXPECT_EQ(OnPattern(panel->framerateToggles), c.framerateOn);
+        EXPECT_EQ(panel->framerateDropdown->value(), c.framerateShown);
         EXPECT_EQ(Record().quality, QualityIndex(c.quality));
-        EXPECT_EQ(Record().framerate, c.framerate);
+        EXPECT_EQ(Record().framerate, c.framerateShown);
         EXPECT_EQ(engine::Display::targetFrameRate, c.targetFrameRate);
         EXPECT_EQ(engine::Display::vSyncCount, 0);
         EXPECT_EQ(panel->windowedToggle->isOn(), c.windowed);
@@ -104,7 +105,7 @@ TEST_F(SettingsPanelTest, HandlersChangeTheMixerDisplayAndRecordAtOnceButOnlyClo
     EXPECT_FALSE(Record().muteMusic);
     panel->qualityToggles[1]->SetIsOn(true);
     EXPECT_EQ(engine::QualitySettings::level, QualityIndex("High"));
-    panel->framerateToggles[1]->SetIsOn(true);
+    panel->framerateDropdown->SetValue(1);
     EXPECT_EQ(engine::Display::targetFrameRate, 60);
     panel->fullscreenToggle->SetIsOn(true);
     EXPECT_TRUE(engine::Display::fullScreen);

@@ -343,8 +343,11 @@ TEST_F(StoryBookTest, LevelPanelsShowTheStoryLevelsData) {
     EXPECT_EQ(info->levelTitle->text, "Two Trains, Two Toys");
     EXPECT_NE(info->taskInfoText->text.find("Each line makes one"), std::string::npos);
 
+    // The finish shows the capture taken as the level was solved.
     LevelFinishPanel& finish = *LevelFinishPanel::Inst;
+    SystemTool::Inst->currentSceneScreenshot = SaveTexture::FromImage(engine::Image(64, 36));
     LevelFinishPanel::ShowView(true);
+    EXPECT_EQ(finish.screenShot->texture.rfind("runtime/thumbnail/", 0), 0u) << finish.screenShot->texture;
     EXPECT_EQ(finish.levelTitle->text, "Two Trains, Two Toys");
     ASSERT_FALSE(finish.boardAnimation->Calls().empty());
     int shown = 0;
@@ -355,6 +358,7 @@ TEST_F(StoryBookTest, LevelPanelsShowTheStoryLevelsData) {
     // Free play without a screenshot: the default thumbnail and the empty-title text; no board animation.
     finish.boardAnimation->ClearCalls();
     LevelManager::Mode = LevelEditorMode::Free;
+    SystemTool::Inst->currentSceneScreenshot.reset();
     SystemTool::SetCurrentSceneTitle("");
     LevelFinishPanel::ShowView(true);
     EXPECT_EQ(finish.screenShot->texture, Global::Inst->assets.defaultLevelThumbnail);

@@ -3,124 +3,37 @@
 // the layer panel's toggles lock the nested layers.
 // Skipped when there is no display.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 
-#include "SdlEvents.h"
+#include "EditorWindow.h"
 #include "editor/LayerManager.h"
 #include "engine/backend/Renderer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/data/Paths.h"
-#include "engine/fsm/FsmRunner.h"
 #include "engine/io/Files.h"
-#include "engine/scene3d/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "input/LayerManagerUI.h"
 #include "input/ToolCursorModelController.h"
-#include "levels/EditorUIManager.h"
-#include "levels/LevelManager.h"
-#include "levels/SceneBuilders.h"
-#include "platform/PlatformManager.h"
-#include "world/Land.h"
-#include "world/objects/LandBlock.h"
 
 namespace {
 using namespace TamselPuzzle;
-
-struct CursorWindow {
-    engine::Engine& eng;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng.Step(1.f / 60.f);
-    }
-    static int SdlY(float y) { return engine::Screen::height - static_cast<int>(y); }
-    void MoveTo(glm::vec2 p, int frames = 2) {
-        SdlEvents::MouseMove(static_cast<int>(p.x), SdlY(p.y));
-        Frames(frames);
-    }
-    void Click(glm::vec2 p, Uint8 button = SDL_BUTTON_LEFT) {
-        MoveTo(p);
-        SdlEvents::MouseButton(static_cast<int>(p.x), SdlY(p.y), true, button);
-        Frames(2);
-        SdlEvents::MouseButton(static_cast<int>(p.x), SdlY(p.y), false, button);
-        Frames(2);
-    }
-    void ClickUi(const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        engine::ui::Canvas::ForceUpdateCanvases();
-        const auto* canvas = engine::ui::Canvas::RootOf(go);
-        Click(canvas->CanvasToScreen(go->GetComponent<engine::ui::RectTransform>()->canvasRect().center()));
-    }
-    static glm::vec2 ScreenOf(HexMapTools::HexCoordinates c) {
-        return glm::vec2(
-            engine::Camera::main()->WorldToScreenPoint(Land::Inst->GetBlock(c)->transform()->position()));
-    }
-    static std::string EditorState() {
-        engine::GameObject* go = engine::GameObject::Find("Mouse UX");
-        return go ? go->GetComponent<engine::FsmRunner>()->CurrentState() : "(none)";
-    }
-};
-
-// The mean colour of a square and how many of its pixels differ clearly from another read.
-struct Square {
-    glm::vec3 mean{0.f};
-    int changed = 0;
-};
-Square Compare(const engine::Image& now, const engine::Image& before) {
-    Square s;
-    const auto& a = now.Pixels();
-    const auto& b = before.Pixels();
-    const std::size_t n = a.size() / 4;
-    for (std::size_t i = 0; i < n; ++i) {
-        int d = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
-            s.mean[static_cast<int>(k)] += a[i * 4 + k] / 255.f / static_cast<float>(n);
-            d += std::abs(a[i * 4 + k] - b[i * 4 + k]);
-        }
-        if (d > 30) ++s.changed;
-    }
-    return s;
-}
 }  // namespace
 
 TEST(CursorWindow, PickedToolsModelIsDrawnAtThePointerInItsValidOrNotValidTint) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const auto dataDir =
-        std::filesystem::temp_directory_path() / ("tp_window_cursor_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    engine::Paths::SetDataDir(dataDir);
-    engine::EngineConfig config;
-    config.headless = false;
-    config.screenWidth = 1280;
-    config.screenHeight = 720;
-    config.windowTitle = "tool cursor";
+    ScratchDataDir data("tp_window_cursor");
     {
-        engine::Engine eng(config);
+        engine::Engine eng(EditorWindowConfig("tool cursor"));
         ASSERT_NE(eng.renderer(), nullptr) << "a display is set but no window opened";
-        CursorWindow w{eng};
-        SceneBuilders::RegisterAll(false);
-        PlatformManager::Init();
-        LevelManager::Mode = LevelEditorMode::Editor;
-        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
-        for (int i = 0; i < 600 && CursorWindow::EditorState() != "Idle"; ++i) w.Frames(1);
-        ASSERT_EQ(CursorWindow::EditorState(), "Idle");
-        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
-        w.Frames(90);                     // the camera settles
-        w.MoveTo(CursorWindow::ScreenOf({0, 0}));
+        EditorWindow w{eng};
+        ASSERT_TRUE(w.Open()) << EditorWindow::EditorState();
+        w.MoveTo(EditorWindow::ScreenOf({0, 0}));
         for (int i = 0; i < 10; ++i) {  // closer with the wheel
             SdlEvents::Wheel(1.f);
             w.Frames(20);
         }
 
         const HexMapTools::HexCoordinates cell{1, 0};
-        const glm::vec2 at = CursorWindow::ScreenOf(cell);
+        const glm::vec2 at = EditorWindow::ScreenOf(cell);
         constexpr int Side = 10;
         engine::Image square;
         eng.AddFrameHook(engine::FramePhase::Render, [&] {
@@ -133,7 +46,7 @@ TEST(CursorWindow, PickedToolsModelIsDrawnAtThePointerInItsValidOrNotValidTint) 
 
         w.ClickUi("Catalog village");
         w.ClickUi("village1");
-        ASSERT_EQ(CursorWindow::EditorState(), "Tool");
+        ASSERT_EQ(EditorWindow::EditorState(), "Tool");
         w.MoveTo(at + glm::vec2(1.f, 0.f), 3);
         ASSERT_TRUE(ToolCursorModelController::ToolValid) << "a village may stand on an earth block";
         if (const char* shot = std::getenv("CURSOR_SHOT")) {
@@ -171,6 +84,4 @@ TEST(CursorWindow, PickedToolsModelIsDrawnAtThePointerInItsValidOrNotValidTint) 
         EXPECT_FALSE(LayerManager::IsLocking(EditorLayer::OnTrack));
         EXPECT_FALSE(LayerManagerUI::Inst->trackToggle->isOn());
     }
-    engine::Paths::SetDataDir({});
-    std::filesystem::remove_all(dataDir);
 }

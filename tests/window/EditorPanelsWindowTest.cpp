@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "SdlEvents.h"
-#include "SmallWindow.h"
+#include "EditorWindow.h"
 #include "editor/ContextPopup.h"
 #include "editor/EditorCore.h"
 #include "engine/core/Engine.h"
@@ -42,60 +41,23 @@ class EditorPanelsWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir = std::filesystem::temp_directory_path() / "tp_editor_panels_window";
-        std::filesystem::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
-        engine::EngineConfig config = SmallWindow("editor panels");
-        config.screenWidth = 1280;
-        config.screenHeight = 720;
-        eng = std::make_unique<engine::Engine>(config);
-        LevelManager::Mode = LevelEditorMode::Editor;
+        data = std::make_unique<ScratchDataDir>("tp_editor_panels_window");
+        eng = std::make_unique<engine::Engine>(EditorWindowConfig("editor panels"));
         EditorCore::TestMode = false;
-        SceneBuilders::RegisterAll(false);
-        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
-        for (int i = 0; i < 900 && State() != "Editing"; ++i) eng->Step(1.f / 60.f);
-        ASSERT_EQ(State(), "Editing");
-        // The first visit's handbook opens over an untitled map.
-        EditorUIManager::HideHandbook();
-        eng->Step(1.f / 60.f);
+        w = std::make_unique<EditorWindow>(EditorWindow{*eng});
+        ASSERT_TRUE(w->Open());
     }
     void TearDown() override {
+        w.reset();
         eng.reset();
-        engine::Paths::SetDataDir({});
-        std::filesystem::remove_all(dataDir);
+        data.reset();
     }
-    static std::string State() {
-        engine::GameObject* go = engine::GameObject::Find("Game Scene");
-        auto* graph = go ? go->GetComponent<engine::FsmRunner>() : nullptr;
-        return graph ? graph->CurrentState() : "";
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng->Step(1.f / 60.f);
-    }
-    // The centre of a UI element in SDL's window pixels (y from the top).
-    static glm::ivec2 Pixel(const engine::GameObject* obj) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        auto* rt = obj->GetComponent<engine::ui::RectTransform>();
-        const engine::ui::Canvas* canvas = engine::ui::Canvas::RootOf(obj);
-        const glm::vec2 p = canvas->CanvasToScreen(rt->canvasRect().center());
-        return {static_cast<int>(p.x), engine::Screen::height - static_cast<int>(p.y)};
-    }
-    void ClickAt(glm::ivec2 p) {
-        SdlEvents::MouseMove(p.x, p.y);
-        Frames(1);
-        SdlEvents::MouseButton(p.x, p.y, true);
-        Frames(1);
-        SdlEvents::MouseButton(p.x, p.y, false);
-        Frames(2);
-    }
-    void Click(const std::string& name) {
-        engine::GameObject* obj = engine::GameObject::Find(name);
-        ASSERT_NE(obj, nullptr) << name;
-        ClickAt(Pixel(obj));
-    }
+    void Frames(int n) { w->Frames(n); }
+    void Click(const char* name) { w->ClickUi(name); }
 
-    std::filesystem::path dataDir;
+    std::unique_ptr<ScratchDataDir> data;
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<EditorWindow> w;
 };
 
 TEST_F(EditorPanelsWindow, ContextPopupButtonsReachTheirCommands) {
@@ -126,23 +88,13 @@ TEST_F(EditorPanelsWindow, AGoalIsBuiltInTheToyMakerByDragAndClick) {
     ToyGoalListUi* list = ToyGoalListUi::_inst;
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->goalPanels[0]->gameObject()->activeInHierarchy());
-    ClickAt(Pixel(list->goalPanels[0]->gameObject()));
+    w->Click(EditorWindow::UiCentre(list->goalPanels[0]->gameObject()));
     ASSERT_TRUE(engine::Views::IsVisible("General", ToyMakerManager::kViewName));
 
     // Drag a prism from the catalog onto the stack.
     ToyMakerManager* maker = ToyMakerManager::_inst;
-    const glm::ivec2 from = Pixel(maker->_toyImageDict.at("prism_100")->gameObject());
-    const glm::ivec2 to = Pixel(maker->dropArea->gameObject());
-    SdlEvents::MouseMove(from.x, from.y);
-    Frames(1);
-    SdlEvents::MouseButton(from.x, from.y, true);
-    Frames(1);
-    for (int i = 1; i <= 8; ++i) {
-        SdlEvents::MouseMove(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8);
-        Frames(1);
-    }
-    SdlEvents::MouseButton(to.x, to.y, false);
-    Frames(2);
+    w->Drag(EditorWindow::UiCentre(maker->_toyImageDict.at("prism_100")->gameObject()),
+            EditorWindow::UiCentre(maker->dropArea->gameObject()));
     EXPECT_EQ(ToyMakerManager::CodeStack.Count(), 2);
 
     Click("Plus");

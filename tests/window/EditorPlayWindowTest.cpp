@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "EditorWindow.h"
 #include "SdlEvents.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Engine.h"
@@ -47,67 +48,6 @@ namespace {
 using namespace TamselPuzzle;
 using Cell = HexMapTools::HexCoordinates;
 
-class EditorWindow {
-  public:
-    explicit EditorWindow(engine::Engine& e) : eng(e) {}
-    engine::Engine& eng;
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng.Step(1.f / 60.f);
-    }
-    // SDL counts y from the top, the engine from the bottom.
-    static int SdlY(float y) { return engine::Screen::height - static_cast<int>(y); }
-    void MoveTo(glm::vec2 p, int frames = 2) {
-        SdlEvents::MouseMove(static_cast<int>(p.x), SdlY(p.y));
-        Frames(frames);
-    }
-    void Button(glm::vec2 p, bool down, Uint8 button = SDL_BUTTON_LEFT) {
-        SdlEvents::MouseButton(static_cast<int>(p.x), SdlY(p.y), down, button);
-        Frames(2);
-    }
-    void Click(glm::vec2 p, Uint8 button = SDL_BUTTON_LEFT) {
-        MoveTo(p);
-        Button(p, true, button);
-        Button(p, false, button);
-    }
-    void Key(SDL_Keycode key) {
-        SdlEvents::Key(key, true);
-        Frames(2);
-        SdlEvents::Key(key, false);
-        Frames(2);
-    }
-    static glm::vec2 ScreenOf(Cell c) {
-        return glm::vec2(
-            engine::Camera::main()->WorldToScreenPoint(Land::Inst->GetBlock(c)->transform()->position()));
-    }
-    // The centre of a UI element, in screen pixels.
-    static glm::vec2 UiCentre(const engine::GameObject* go) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        const auto* canvas = engine::ui::Canvas::RootOf(go);
-        return canvas->CanvasToScreen(go->GetComponent<engine::ui::RectTransform>()->canvasRect().center());
-    }
-    static glm::vec2 ScreenOfUi(const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(name);
-        return go ? UiCentre(go) : glm::vec2(-1.f);
-    }
-    // Left button down at `from`, carried over a few frames, up at `to`.
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        MoveTo(from);
-        Button(from, true);
-        for (int i = 1; i <= 8; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / 8.f), 1);
-        Button(to, false);
-    }
-    void ClickUi(const char* name) {
-        const glm::vec2 p = ScreenOfUi(name);
-        ASSERT_GE(p.x, 0.f) << name;
-        Click(p);
-    }
-    static std::string EditorState() {
-        engine::GameObject* go = engine::GameObject::Find("Mouse UX");
-        return go ? go->GetComponent<engine::FsmRunner>()->CurrentState() : "(none)";
-    }
-};
-
 // Reads the pixels under some screen points once the scene is drawn.
 struct PixelProbe {
     static constexpr int Side = 12;  // a small square around each point
@@ -115,42 +55,17 @@ struct PixelProbe {
     std::vector<engine::Image> squares;
 };
 
-// Pixels of the square that changed clearly between two reads.
-int Changed(const engine::Image& a, const engine::Image& b) {
-    int n = 0;
-    for (size_t i = 0; i + 3 < a.Pixels().size(); i += 4) {
-        int d = 0;
-        for (size_t k = 0; k < 3; ++k) d += std::abs(a.Pixels()[i + k] - b.Pixels()[i + k]);
-        if (d > 30) ++n;
-    }
-    return n;
-}
 }  // namespace
 
 TEST(EditorPlayWindow, BuildARingLevelWithTheMouseAndSolveItWithSpace) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     engine::LogCapture log;
-    const auto dataDir =
-        std::filesystem::temp_directory_path() / ("tp_window_play_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    engine::Paths::SetDataDir(dataDir);
-    engine::EngineConfig config;
-    config.headless = false;
-    config.screenWidth = 1280;
-    config.screenHeight = 720;
-    config.windowTitle = "editor play";
+    ScratchDataDir data("tp_window_play");
     {
-        engine::Engine eng(config);
+        engine::Engine eng(EditorWindowConfig("editor play"));
         ASSERT_NE(eng.renderer(), nullptr) << "a display is set but no window opened";
-        EditorWindow w(eng);
-        SceneBuilders::RegisterAll(false);
-        PlatformManager::Init();
-        LevelManager::Mode = LevelEditorMode::Editor;
-        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
-        for (int i = 0; i < 600 && EditorWindow::EditorState() != "Idle"; ++i) w.Frames(1);
-        ASSERT_EQ(EditorWindow::EditorState(), "Idle");
-        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
-        w.Frames(90);                     // the camera settles
+        EditorWindow w{eng};
+        ASSERT_TRUE(w.Open());
         // Closer with the wheel, one notch at a time.
         w.MoveTo(EditorWindow::ScreenOf({0, 0}));
         for (int i = 0; i < 10; ++i) {
@@ -183,7 +98,7 @@ TEST(EditorPlayWindow, BuildARingLevelWithTheMouseAndSolveItWithSpace) {
         EXPECT_EQ(EditorWindow::EditorState(), "Idle");
         w.Frames(2);
         const auto tracked = probe.squares;
-        EXPECT_GE(Changed(tracked[0], bare[0]), 6) << "track drawn over the block";
+        EXPECT_GE(Compare(tracked[0], bare[0]).changed, 6) << "track drawn over the block";
 
         std::vector<Cell> straights;
         for (Cell c : ring)
@@ -216,7 +131,7 @@ TEST(EditorPlayWindow, BuildARingLevelWithTheMouseAndSolveItWithSpace) {
         w.Click(EditorWindow::ScreenOf({0, 0}), SDL_BUTTON_RIGHT);
         EXPECT_EQ(EditorWindow::EditorState(), "Idle");
         w.Frames(4);
-        EXPECT_GE(Changed(probe.squares[1], tracked[1]), 12) << "train drawn over its track";
+        EXPECT_GE(Compare(probe.squares[1], tracked[1]).changed, 12) << "train drawn over its track";
 
         // The goal, one polished pyramid, made in the toy maker from the goal's plain one.
         w.Click(EditorWindow::UiCentre(ToyGoalListUi::_inst->goalPanels[0]->gameObject()));
@@ -241,7 +156,5 @@ TEST(EditorPlayWindow, BuildARingLevelWithTheMouseAndSolveItWithSpace) {
             w.Frames(1);
         EXPECT_TRUE(engine::Views::IsVisible("General", GoalFinishPanel::kViewName));
     }
-    engine::Paths::SetDataDir({});
-    std::filesystem::remove_all(dataDir);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0) << log.Errors();
 }

@@ -165,7 +165,9 @@ TEST_F(PanelsWindowTest, SettingsDriveTheWindowThenHandbookPagesTurnAndTheScratc
     EXPECT_FALSE(window->IsFullScreen());
     EXPECT_EQ(window->size(), glm::ivec2(800, 450)) << "back to the chosen window size";
 
-    Click(panel->framerateToggles[2]->gameObject());
+    Click(panel->framerateDropdown->gameObject());
+    ASSERT_TRUE(panel->framerateDropdown->IsExpanded());
+    Click(panel->framerateDropdown->list()->transform()->FindDeep("Item 2")->gameObject());
     EXPECT_EQ(engine::Display::targetFrameRate, 30);
     EXPECT_EQ(SDL_GL_GetSwapInterval(), 0) << "a chosen frame rate turns vsync off";
     EXPECT_DOUBLE_EQ(engine::FramePacer::CurrentInterval(), 1.0 / 30.0);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "SdlEvents.h"
@@ -30,6 +31,7 @@
 #include "ui/LevelInfoText.h"
 #include "ui/StoryBook.h"
 #include "ui/StoryBookManager.h"
+#include "ui/story/BookPageSkin.h"
 #include "ui/story/LevelIcon.h"
 
 namespace TamselPuzzle {
@@ -84,11 +86,10 @@ class StoryWindowTest : public ::testing::Test {
         SdlEvents::MouseButton(p.x, p.y, false);
         Frames(3);
     }
-    // The screen's pixels of a UI element's rectangle, read after the UI is drawn.
-    engine::Image ScreenArea(const engine::GameObject* obj) {
-        const glm::ivec2 lo = At(obj, {0.f, 0.f});
-        const glm::ivec2 hi = At(obj, {1.f, 1.f});
-        area = {eng->renderer(), lo.x, engine::Screen::height - 1 - lo.y, hi.x - lo.x, lo.y - hi.y, {}};
+    // The screen's pixels in a rectangle of GL's window coordinates (y from the bottom), read after the
+    // UI is drawn.
+    engine::Image ReadScreen(int x, int y, int w, int h) {
+        area = {eng->renderer(), x, y, w, h, {}};
         const int hook = eng->AddFrameHook(engine::FramePhase::Render, [this] {
             ImGui::GetForegroundDrawList()->AddCallback(
                 [](const ImDrawList*, const ImDrawCmd* cmd) {
@@ -100,6 +101,33 @@ class StoryWindowTest : public ::testing::Test {
         Frames(1);
         eng->RemoveFrameHook(hook);
         return area.pixels;
+    }
+    // The pixels of a UI element's rectangle.
+    engine::Image ScreenArea(const engine::GameObject* obj) {
+        const glm::ivec2 lo = At(obj, {0.f, 0.f});
+        const glm::ivec2 hi = At(obj, {1.f, 1.f});
+        return ReadScreen(lo.x, engine::Screen::height - 1 - lo.y, hi.x - lo.x, lo.y - hi.y);
+    }
+    // Pixels of a rectangle that pass a test of their colour.
+    template <typename Test>
+    static int Count(const engine::Image& img, Test test) {
+        int n = 0;
+        for (std::size_t i = 0; i + 3 < img.Pixels().size(); i += 4)
+            n += test(img.Pixels()[i], img.Pixels()[i + 1], img.Pixels()[i + 2]) ? 1 : 0;
+        return n;
+    }
+    static bool Paper(int r, int g, int b) { return r > 200 && g > 180 && r > b + 25; }
+    static bool Cover(int r, int g, int b) { return r > 60 && r > 2 * g && r > b + 30; }
+
+    // With TP_SHOT_DIR set, the whole screen is written there as <name>.png (to look at the book).
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("TP_SHOT_DIR");
+        if (!dir) return;
+        const engine::Image screen = ReadScreen(0, 0, engine::Screen::width, engine::Screen::height);
+        if (auto png = screen.EncodePng()) {
+            std::ofstream out(std::filesystem::path(dir) / (name + ".png"), std::ios::binary);
+            out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        }
     }
 
     struct Area {
@@ -121,15 +149,57 @@ TEST_F(StoryWindowTest, BookOpensByClicksAndTheFirstLevelShowsItsLabel) {
     ASSERT_EQ(StoryBookManager::State, StoryBookState::Chapter);
     StoryBook& book = *StoryBook::Inst;
 
+    Frames(30);
+    Shot("chapter");
+    // The 3D book lies under the 2D view: its paper fills the view and its cover shows round it.
+    const engine::GameObject* view = book.chapterContent->transform()->parent()->gameObject();
+    const glm::ivec2 lo = At(view, {0.f, 0.f}), hi = At(view, {1.f, 1.f});
+    const int bottom = engine::Screen::height - 1 - lo.y, top = engine::Screen::height - 1 - hi.y;
+    const int midY = (bottom + top) / 2;
+    EXPECT_GT(Count(ReadScreen(lo.x + 10, midY - 200, 30, 400), Paper), 30 * 400 * 9 / 10) << "no paper";
+    EXPECT_GT(Count(ReadScreen(lo.x - 12, midY - 200, 8, 400), Cover), 8 * 400 * 9 / 10) << "no cover";
+    EXPECT_GT(Count(ReadScreen(hi.x + 4, midY - 200, 8, 400), Cover), 8 * 400 * 9 / 10) << "no cover";
+    // Above the book the sky shows, until a turning page rises into it.
+    const int midX = (lo.x + hi.x) / 2;
+    const auto aboveRight = [&] { return ReadScreen(midX + 120, top + 8, hi.x - midX - 160, 30); };
+    EXPECT_EQ(Count(aboveRight(), Paper), 0);
+
     Click(book.hoverButtons[0]->gameObject());
     ASSERT_EQ(StoryBookManager::State, StoryBookState::Story);
+    Frames(3);
+    Shot("story_turning");
+    EXPECT_GT(Count(aboveRight(), Paper), 500) << "the first story page does not turn";
+    Frames(50);
+    Shot("story");
+    EXPECT_EQ(Count(aboveRight(), Paper), 0) << "the turned page did not land";
+    // The second page carries the first one's right half as it turns: the 2D page is not shown yet,
+    // and the print's ink lies on the right.
+    auto* second = StoryBookManager::_inst->chapterStoryPageRoots[0]->GetChild(1)->GetChild(1)->gameObject();
+    const std::string print = second->GetComponent<BookPageSkin>()->front;
+    EXPECT_EQ(print.rfind("book/print/", 0), 0u) << print;
+    EXPECT_NE(eng->renderer()->TextureId(print), 0u);
     Click(book.nextButton);
+    Frames(6);
+    Shot("next_page_turning");
+    const auto ink = [](int r, int g, int b) { return r < 110 && g < 90 && b < 70; };
+    EXPECT_GT(Count(ReadScreen(midX + 40, bottom, hi.x - midX - 40, top - bottom), ink), 300)
+        << "the turning page shows no print";
+    Frames(40);
     Click(book.nextButton);
     ASSERT_EQ(StoryBookManager::State, StoryBookState::Level);
+    Frames(40);
+    Shot("level");
 
     engine::GameObject* icon = book.levelPages[0]->transform()->Find("Level 1")->gameObject();
     Click(icon);
     ASSERT_EQ(book._selectedLevelName, "d0/c0_01");
+    Frames(5);
+    Shot("level_selected");
+    // The task area shows the level's picture: its field of green blocks.
+    const engine::Image picture = ScreenArea(book.taskScreenImage->gameObject());
+    EXPECT_GT(Count(picture, [](int r, int g, int b) { return g > r + 30 && g > b + 40; }),
+              picture.Width() * picture.Height() / 5)
+        << "the level's picture is not drawn";
     Click(book.levelInfoPanel->transform()->Find("Play")->gameObject());
     auto gameState = [] {
         engine::GameObject* flow = engine::GameObject::Find("Game Scene");

@@ -1,4 +1,5 @@
-// Writes every story level under tools/story/levels/ as its map record in assets/Maps/<name>.bytes.
+// Writes every story level under tools/story/levels/ as its map record in assets/Maps/<name>.bytes, and
+// its picture (the field as the player finds it) in assets/textures/story/<name>.png.
 //
 //   make_story_levels <levels folder> <assets folder>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "StoryLevelText.h"
 #include "engine/io/Files.h"
 #include "levels/save/SaveFormat.h"
+#include "ui/story/LevelPicture.h"
 
 namespace fs = std::filesystem;
 using namespace TamselPuzzle;
@@ -38,7 +40,16 @@ int main(int argc, char** argv) {
                 ++failed;
                 continue;
             }
-            std::cout << file.filename().string() << " -> " << out.string() << "\n";
+            const fs::path picture = fs::path(argv[2]) / LevelPicture::TextureName(level.name);
+            fs::create_directories(picture.parent_path());
+            const auto png = LevelPicture::Draw(level.record).EncodePng();
+            if (!png || !engine::Files::WriteAtomic(picture, *png)) {
+                std::cerr << picture.string() << ": cannot write\n";
+                ++failed;
+                continue;
+            }
+            std::cout << file.filename().string() << " -> " << out.string() << ", " << picture.string()
+                      << "\n";
         } catch (const StoryTool::LevelTextError& e) {
             std::cerr << file.string() << ": " << e.what() << "\n";
             ++failed;

@@ -176,7 +176,7 @@ def main():
             for key, e, z in ((".title", t_en, t_zh), (".info", i_en, i_zh), (".story0", n_en, n_zh)):
                 en[f"Level/{name}{key}"] = e
                 zh[f"Level/{name}{key}"] = z
-            levels.append({"mapName": name, "mapTitle": "", "taskInfo": "", "achievements": [], "image": "",
+            levels.append({"mapName": name, "mapTitle": "", "taskInfo": "", "achievements": [], "image": f"textures/story/{name}.png",
                            "narrativePages": 1, "narrativeCoinNeeded": k + 1})
             if HANDBOOK[c][k]:
                 level_table.append({"levelName": name, "data": {"pageNames": HANDBOOK[c][k]}})

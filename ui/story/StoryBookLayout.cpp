@@ -8,6 +8,7 @@
 #include "engine/data/Paths.h"
 #include "engine/fsm/FsmGraph.h"
 #include "engine/fsm/FsmRunner.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -18,12 +19,15 @@
 #include "ui/PanelView.h"
 #include "ui/StoryBook.h"
 #include "ui/StoryBookManager.h"
+#include "ui/story/BookModel.h"
 #include "ui/story/BookPageSkin.h"
+#include "ui/story/BookPageTurn.h"
 #include "ui/story/CoinProgress.h"
 #include "ui/story/CreditManager.h"
 #include "ui/story/LevelArrow.h"
 #include "ui/story/LevelFlag.h"
 #include "ui/story/LevelIcon.h"
+#include "ui/story/LevelPicture.h"
 #include "ui/story/NarrativeButton.h"
 #include "ui/story/StoryTerms.h"
 #include "ui/story/TaskAchievementLine.h"
@@ -98,9 +102,12 @@ engine::FsmRunner* Graph(GameObject* owner, const char* file) {
 // text and picture.
 void AddPage(GameObject* root3d, GameObject* root2d, const std::string& term, int chapter, int cars) {
     GameObject* page = GameObject::Create("Page", root3d->transform());
-    page->AddComponent<engine::Animator>();
+    auto* animator = page->AddComponent<engine::Animator>();
+    page->AddComponent<BookPageTurn>()->Follow(animator);
     GameObject::Create("Mesh", page->transform());
-    GameObject::Create("Content", page->transform())->AddComponent<BookPageSkin>();
+    GameObject* content = GameObject::Create("Content", page->transform());
+    content->AddComponent<BookPageSkin>();
+    BookModel::Dress(content);
     GameObject* page2d = PanelLayout::Cover(root2d, "Page")->gameObject();
     TermLabel(page2d, "Text", term, {0.5f, 0.5f}, {0.f, 120.f}, {1200.f, 360.f}, 34.f);
     TrainPicture(page2d, chapter, cars, {0.f, -200.f});
@@ -208,17 +215,22 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
     manager->chapterLevelLeftPageTexture = story.chapterLevelLeftPageTexture;
     manager->chapterLevelRightPageTexture = story.chapterLevelRightPageTexture;
     manager->levelStoryRoot = GameObject::Create("Level Stories", bookObject->transform());
+    BookModel* model = BookModel::Build(*manager);
 
     // ---- the book's view
     GameObject* holder = PanelLayout::Cover(canvas, "Story Book")->gameObject();
     auto* book = holder->AddComponent<StoryBook>();
-    GameObject* view = Box(holder, "Book", {0.5f, 0.5f}, {}, {1600.f, 900.f}, kPaper);
+    // The view lies on the 3D book's spread, whose paper shows through it.
+    GameObject* view = Box(holder, "Book", {0.5f, 0.5f}, {}, {1600.f, BookModel::kViewHeight},
+                           {kPaper.x, kPaper.y, kPaper.z, 0.f});
     view->SetActive(false);
 
     book->chapterContent = PanelLayout::Cover(view, "Chapters")->gameObject();
     book->levelContent = PanelLayout::Cover(view, "Levels")->gameObject();
     book->chapterStoryContent = PanelLayout::Cover(view, "Chapter Story")->gameObject();
     book->levelStoryContent = PanelLayout::Cover(view, "Level Story")->gameObject();
+    for (GameObject* printed : {book->levelContent, book->chapterStoryContent, book->levelStoryContent})
+        model->printedPages.push_back(printed->AddComponent<engine::ui::CanvasGroup>());
 
     // Chapter select.
     TermLabel(book->chapterContent, "Heading", "Book/chapters", {0.5f, 1.f}, {0.f, -70.f}, {800.f, 60.f},
@@ -237,7 +249,8 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
         GameObject* lock = Box(book->chapterContent, "Lock " + std::to_string(i + 1), {0.5f, 0.5f},
                                {x + 150.f, 20.f}, {40.f, 120.f}, kInk);
         lock->GetComponent<engine::ui::Image>()->raycastTarget = false;
-        TermLabel(lock, "Text", "Book/locked", {0.5f, 0.5f}, {0.f, -80.f}, {140.f, 40.f}, 20.f);
+        // Under the buttons: between them the next button would cover it.
+        TermLabel(lock, "Text", "Book/locked", {0.5f, 0.5f}, {0.f, -205.f}, {140.f, 40.f}, 20.f);
         book->locks.push_back(lock);
         auto* coins =
             PanelLayout::Label(b->gameObject(), "Coins", "", {0.5f, 0.f}, {0.f, 30.f}, {200.f, 40.f});
@@ -281,11 +294,16 @@ StoryBookManager* StoryBookLayout::Build(engine::GameObject* canvas, const Story
     book->levelInfoPanel = info;
     book->levelTitle = TermLabel(info, "Title", "", {0.f, 1.f}, {20.f, -10.f}, {700.f, 50.f}, 34.f);
     book->levelTitle->alignment = engine::ui::TextAnchor::MiddleLeft;
-    book->taskInfoText = TermLabel(info, "Task", "", {0.f, 1.f}, {20.f, -70.f}, {760.f, 110.f}, 26.f);
+    book->taskInfoText = TermLabel(info, "Task", "", {0.f, 1.f}, {20.f, -70.f}, {560.f, 110.f}, 26.f);
     book->taskInfoText->alignment = engine::ui::TextAnchor::UpperLeft;
-    book->taskScreenImage = PanelLayout::Element(info, "Picture", {1.f, 1.f}, {-200.f, -20.f}, {1.f, 1.f})
+    book->taskInfoText->wrap = true;
+    // The level's picture, between its task and the play button.
+    book->taskScreenImage = PanelLayout::Element(info, "Picture", {1.f, 0.5f}, {-236.f, 0.f},
+                                                 {static_cast<float>(LevelPicture::kWidth) * 0.8f,
+                                                  static_cast<float>(LevelPicture::kHeight) * 0.8f})
                                 ->gameObject()
                                 ->AddComponent<engine::ui::Image>();
+    book->taskScreenImage->raycastTarget = false;
     book->passStamp = Box(info, "Passed", {1.f, 1.f}, {-20.f, -20.f}, {150.f, 50.f}, kGold);
     TermLabel(book->passStamp, "Text", "Book/passed", {0.5f, 0.5f}, {}, {150.f, 50.f}, 26.f);
     TermButton(info, "Play", "Book/play", {1.f, 0.f}, {-20.f, 20.f}, {200.f, 70.f},

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/GameHighlightObject.h"
 #include "engine/anim/Spline.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Transform.h"
@@ -78,6 +79,7 @@ GameObject* BuildTrackModel(Transform* group, TrackType type) {
     model->finalModelObject = Part(go, "final", std::string("track_") + shape.poolId, "matTrack", plank);
     AddRails(model->finalModelObject, shape.poolId, plank);
     model->highlightObject = Child(go, "highlight");
+    GameHighlightObject::Tag(model->highlightObject, HighlightObjectType::Track, go, "track");
     return go;
 }
 
@@ -117,6 +119,7 @@ GameObject* BuildTrigger(Transform* group) {
         if (sloped) holder->transform()->SetLocalEulerAngles({0.f, 0.f, 24.8f});
     }
     trigger->gameHighlightObject = Child(go, "highlight");
+    GameHighlightObject::Tag(trigger->gameHighlightObject, HighlightObjectType::Trigger, go, "trigger");
     trigger->solutionIcon = Icon(go, "SolutionIcon");
     return go;
 }

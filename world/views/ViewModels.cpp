@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "editor/GameHighlightObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
 #include "levels/DroviTweenPosition.h"
+#include "ui/ExclamationMark3D.h"
 #include "ui/SolutionIcon.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelMeshes.h"
@@ -158,9 +160,9 @@ std::vector<GameObject*> VisibleParts(GameObject* model) {
     std::vector<GameObject*> out;
     for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         GameObject* go = r->gameObject();
-        if (go->GetComponentInParent<SolutionIcon>()) continue;
-        const std::string& n = go->name();
-        if (n == "highlight" || n == "exclamationMark") continue;
+        if (go->GetComponentInParent<SolutionIcon>() || go->GetComponentInParent<ExclamationMark3D>())
+            continue;
+        if (go->name() == "highlight") continue;
         out.push_back(go);
     }
     return out;
@@ -241,10 +243,20 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
         factory->animationObject = animObj;
     }
     if (portal) {
-        GameObject* mark = up->transform()->Find("exclamationMark")
-                               ? up->transform()->Find("exclamationMark")->gameObject()
-                               : Part(up, "exclamationMark", "exclamation", "matWarning");
-        mark->transform()->SetLocalPosition({0.f, 1.2f, 0.f});
+        // The warning mark floats a unit above the portal in the block's frame (up is -z) and spins about
+        // the vertical; its bar and dot are made y up.
+        GameObject* mark = Child(model, "exclamationMark");
+        Ensure<ExclamationMark3D>(mark);
+        if (!mark->transform()->Find("upright")) {
+            GameObject* markUp = GameObject::Create("upright", mark->transform());
+            markUp->transform()->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+            Part(markUp, "bar", "exclamation", "matWarning")
+                ->transform()
+                ->SetLocalPosition({0.f, 0.12f, 0.f});
+            GameObject* dot = Part(markUp, "dot", "exclamation", "matWarning");
+            dot->transform()->SetLocalPosition({0.f, -0.12f, 0.f});
+            dot->transform()->SetLocalScale({1.f, 0.27f, 1.f});
+        }
         mark->SetActive(false);
         auto* view = Ensure<PortalObject>(model);
         view->exclamationMark = mark;
@@ -302,12 +314,17 @@ void ViewModels::AttachBuildingViews(GameObject* model, const std::string& model
         auto* view = Ensure<Manufacture>(model);
         view->prismObject = prism;
         view->pyramidObject = pyramid;
+        GameHighlightObject::Tag(prism, HighlightObjectType::Factory, model, "producer_prism");
+        GameHighlightObject::Tag(pyramid, HighlightObjectType::Factory, model, "producer_pyramid");
         view->UpdateModel();
     }
 
     auto* station = Ensure<StationObject>(model);
     station->modelList = VisibleParts(model);
     station->highlightObject = highlight;
+    const bool crane = gate || portal || modelId == "Warehouse" || modelId == "ClockTower";
+    GameHighlightObject::Tag(highlight, crane ? HighlightObjectType::Crane : HighlightObjectType::Factory,
+                             model, modelId);
     station->solutionIcon = icon;
 }
 
@@ -317,6 +334,10 @@ void ViewModels::AttachSoloViews(GameObject* model, const std::string& modelId) 
     auto* solo = Ensure<SoloObject>(model);
     solo->modelList = VisibleParts(model);
     solo->highlightModel = highlight;
+    GameHighlightObject::Tag(
+        highlight,
+        modelId.starts_with("village") ? HighlightObjectType::Village : HighlightObjectType::Creature, model,
+        modelId);
     if (modelId.rfind("creature_human", 0) == 0) {
         solo->type = SoloObjectType::Human;
         GameObject* character = Child(model, "character");

@@ -4,9 +4,11 @@
 #include "MaterialProbe.h"
 #include "ViewsFixture.h"
 #include "engine/fsm/FsmRunner.h"
+#include "ui/ExclamationMark3D.h"
 #include "world/views/Human.h"
 #include "world/views/PortalObject.h"
 #include "world/views/SoloObject.h"
+#include "world/views/StationObject.h"
 
 namespace TamselPuzzle {
 namespace {
@@ -18,6 +20,18 @@ TEST_F(PortalAndHumanTest, PortalMarkAndTrainEvents) {
     portal->SetExclamationMarkVisible(true);  // the land marks a crowded group in the placing frame
     Frames(1);
     EXPECT_TRUE(portal->IsInvalid());
+    // The mark floats about a unit above the portal (up is -z in the building's frame) and spins.
+    ASSERT_NE(portal->exclamationMark->GetComponent<ExclamationMark3D>(), nullptr);
+    Frames(30);
+    const glm::vec3 above =
+        portal->transform()->InverseTransformPoint(portal->exclamationMark->transform()->position());
+    EXPECT_NEAR(above.z, -1.f, 0.071f);
+    EXPECT_NEAR(glm::length(glm::vec2(above)), 0.f, 1e-4f) << "straight above the portal";
+    auto* station = portal->gameObject()->GetComponent<StationObject>();
+    ASSERT_NE(station, nullptr);
+    for (engine::GameObject* part : station->modelList)
+        EXPECT_EQ(part->GetComponentInParent<ExclamationMark3D>(), nullptr)
+            << "the lock look leaves the mark alone";
     portal->SetExclamationMarkVisible(false);
     EXPECT_FALSE(portal->IsInvalid());
 
