@@ -2,6 +2,7 @@
 #include "input/CameraControler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "editor/SelectionBox.h"
 #include "engine/anim/Tween.h"
@@ -166,7 +167,51 @@ void CameraControler::AnimateClampCameraOrbitToMapBound(float duration) {
 
 void CameraControler::AnimateToMapCenter(float duration) {
     UpdateCameraCenterToMapBoundCenter();
-    DollyAnimation(MapCenterDistance, duration);
+    DollyAnimation(_mapFramingDolly(), duration);
+}
+
+float CameraControler::_mapFramingDolly() {
+    if (!_hasRig() || !Inst->mainCamera) return MapCenterDistance;
+    // Where the recentring tweens end: the rig on the map centre, the pan within the radius.
+    engine::Transform* system = Inst->cameraSystemObject;
+    engine::Transform* orbit = Inst->cameraOrbitObject;
+    const glm::vec3 centre{MapBound::Center.x, system->position().y, MapBound::Center.z};
+    const glm::vec3 focus = centre + system->rotation() * ShortenTo(orbit->localPosition(), MapBound::Radius);
+    // The corners of the blocks' extent on the floor.
+    const float rx = MapBound::RadiusX + FramingBlockMargin, rz = MapBound::RadiusZ + FramingBlockMargin;
+    const glm::vec3 c = MapBound::Center;
+    const std::vector<glm::vec3> corners = {c + glm::vec3(rx, 0.f, rz), c + glm::vec3(rx, 0.f, -rz),
+                                            c + glm::vec3(-rx, 0.f, rz), c + glm::vec3(-rx, 0.f, -rz)};
+    const engine::Camera* cam = Inst->mainCamera;
+    return -_framingDistance(corners, focus, cam->transform()->rotation(), cam->fieldOfView, cam->aspect(),
+                             FramingFill);
+}
+
+float CameraControler::_framingDistance(const std::vector<glm::vec3>& points, const glm::vec3& focus,
+                                        const glm::quat& cameraRotation, float fieldOfView, float aspect,
+                                        float fill) {
+    const float tanY = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float tanX = tanY * aspect;
+    const glm::quat toCamera = glm::inverse(cameraRotation);
+    const glm::vec3 forward = cameraRotation * glm::vec3(0.f, 0.f, 1.f);
+    auto fits = [&](float distance) {
+        const glm::vec3 eye = focus - forward * distance;
+        for (const glm::vec3& p : points) {
+            const glm::vec3 v = toCamera * (p - eye);
+            if (v.z <= 0.f) return false;
+            if (std::abs(v.x) > fill * tanX * v.z || std::abs(v.y) > fill * tanY * v.z) return false;
+        }
+        return true;
+    };
+    float nearest = -ZoomDistanceMax, farthest = -ZoomDistanceMin;
+    if (fits(nearest)) return nearest;
+    if (!fits(farthest)) return farthest;
+    // Farther away every point moves towards the view's centre, so the first fitting distance is a bound.
+    for (int i = 0; i < 32; ++i) {
+        const float mid = 0.5f * (nearest + farthest);
+        (fits(mid) ? farthest : nearest) = mid;
+    }
+    return farthest;
 }
 
 void CameraControler::DollyAnimation(float toZ, float duration) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/scene3d/RaycastHit.h"
@@ -30,7 +32,12 @@ class CameraControler : public engine::Component {
     static constexpr float ZoomDistanceMax = -20.f;
     static constexpr float ResetDistance = -50.f;
     static constexpr float ResetTilt = 30.f;
+    // The dolly of a map-centre move when no camera is there to frame the map from.
     static constexpr float MapCenterDistance = -80.f;
+    // How much of the view's half-width or half-height (the tighter one) the framed map takes.
+    static constexpr float FramingFill = 0.9f;
+    // The cells' extent is measured between block centres; a block reaches this far past its centre.
+    static constexpr float FramingBlockMargin = 0.5f;
     // The main camera's vertical field of view in degrees, set when the rig is made.
     static constexpr float FramingFieldOfView = 17.f;
 
@@ -74,6 +81,7 @@ class CameraControler : public engine::Component {
     static void UpdateCameraCenterToMapBoundCenter();
     static void MoveCameraSystemToMapBound(float duration);
     static void AnimateClampCameraOrbitToMapBound(float duration);
+    // Recentres on the visible map and dollies to the distance that frames it from the rig's turn and tilt.
     static void AnimateToMapCenter(float duration);
     static void DollyAnimation(float toZ, float duration);
     // Seconds the focus tween takes; 0 when the orbit jumped there, -1 without a rig.
@@ -97,6 +105,14 @@ class CameraControler : public engine::Component {
 
   private:
     static bool _hasRig();
+    // The distance object's local z that frames the measured map once the recentring ends.
+    static float _mapFramingDolly();
+    // The nearest dolly distance (positive, within the zoom limits) from which every point, seen by a
+    // camera turned by `cameraRotation` that looks at `focus`, stays within `fill` of the view's half-width
+    // and half-height.
+    static float _framingDistance(const std::vector<glm::vec3>& points, const glm::vec3& focus,
+                                  const glm::quat& cameraRotation, float fieldOfView, float aspect,
+                                  float fill);
     static void _onFinishMove();
     static glm::vec3 _getClampToCenter(engine::GameObject* obj, float ratio);
 };

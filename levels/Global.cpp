@@ -50,6 +50,19 @@ std::shared_ptr<engine::Material> Global::GetMaterial(const std::string& name) {
     return material;
 }
 
+const std::vector<std::shared_ptr<engine::Material>>& Global::GetMaterials(
+    const std::vector<std::string>& names) {
+    // A name's material never changes once made, so a list's lookups stay good while its names do.
+    for (const MaterialList& cached : _materialLists) {
+        if (cached.names == names) return cached.materials;
+    }
+    if (_materialLists.size() >= 8) _materialLists.pop_front();
+    MaterialList list{names, {}};
+    for (const std::string& name : names) list.materials.push_back(GetMaterial(name));
+    _materialLists.push_back(std::move(list));
+    return _materialLists.back().materials;
+}
+
 std::shared_ptr<engine::Material> Global::SharedMaterial(const std::string& name) {
     if (Inst) return Inst->GetMaterial(name);
     return std::make_shared<engine::Material>(name);

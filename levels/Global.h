@@ -1,9 +1,11 @@
 // Hands the scene's tuning values, palettes and shared materials to everyone (scene singleton).
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/scene3d/Material.h"
@@ -31,6 +33,9 @@ class Global : public engine::Component {
     // The shared material of the name, made on first use from the asset's entry of that name (a plain
     // white one when the asset has none) and the same object for every renderer after that.
     std::shared_ptr<engine::Material> GetMaterial(const std::string& name);
+    // GetMaterial of every name of a list (the blocks' earth and water lists), looked up once while the
+    // list keeps its names: a map's columns ask for one on every piece.
+    const std::vector<std::shared_ptr<engine::Material>>& GetMaterials(const std::vector<std::string>& names);
     // Inst's material of the name; without a Global, a new plain material of that name.
     static std::shared_ptr<engine::Material> SharedMaterial(const std::string& name);
 
@@ -44,6 +49,11 @@ class Global : public engine::Component {
     void _applyAssetMaterials();
 
     std::map<std::string, std::shared_ptr<engine::Material>> _materials;
+    struct MaterialList {
+        std::vector<std::string> names;
+        std::vector<std::shared_ptr<engine::Material>> materials;
+    };
+    std::deque<MaterialList> _materialLists;  // a deque: a new list leaves the handed-out ones in place
 };
 
 }  // namespace TamselPuzzle

@@ -293,6 +293,7 @@ bool SystemTool::LoadedGameDataToScene(GameSaveData& gameData, bool designRemova
         LevelManager::CleanAutomatonPass();
     }
 
+    land.Blocks.Reserve(static_cast<std::size_t>(land.Blocks.Count()) + gameData.Blocks.size());
     for (const IntVector2& cell : gameData.Blocks) land.AddNewBlock(ToCell(cell), true);
     for (const auto& [cell, level] : gameData.Levels) land.GetBlock(ToCell(cell))->SetLevelAndHeight(level);
     for (const IntVector2& cell : gameData.InvisibleBlocks) land.GetBlock(ToCell(cell))->SetVisible(false);

@@ -111,7 +111,8 @@ bool Land::HasTrain(const LandBlock* block) const {
 
 LandBlock* Land::AddNewBlock(const Coords& coords, bool setEarth) {
     if (LandBlock* existing = GetBlock(coords)) return existing;
-    engine::GameObject* go = WorldModels::Spawn(WorldModels::MainPool, "LandBlock", transform());
+    static ModelPool::Handle blockModel(WorldModels::MainPool, "LandBlock");
+    engine::GameObject* go = WorldModels::Spawn(blockModel, transform());
     auto* block = go->GetComponent<LandBlock>();
     go->transform()->SetPosition(HexCalculator ? HexCalculator->HexToPosition(coords) : glm::vec3(0.f));
     go->transform()->SetLocalEulerAngles({0.f, 0.f, 0.f});

@@ -69,6 +69,16 @@ engine::GameObject* buildPiece(const char* id, const char* mesh) {
     return root;
 }
 
+// The top piece of water and turn blocks stands at the block top (z 0, where a full piece has its top),
+// so its mesh reaches down from the pivot through the top slot to sit on what is below.
+engine::GameObject* buildLowerPiece() {
+    engine::GameObject* root = engine::GameObject::Create(LandBlock::PoolNameLowerBlock);
+    engine::GameObject* go = child(root, "mesh");
+    ModelMeshes::AddRenderer(go, "block_lower", "matBlockEarth", {{"height", LandBlock::LevelHeight}});
+    go->transform()->SetLocalPosition({0.f, -LandBlock::LevelHeight, 0.f});
+    return root;
+}
+
 engine::GameObject* buildCar(const char* id, bool head) {
     engine::GameObject* root = engine::GameObject::Create(id);
     // Inactive until the pool hands it out, so the model takes its own materials once the parts exist.
@@ -175,7 +185,7 @@ void WorldModels::RegisterAll() {
 void WorldModels::_registerMainModels() {
     registerAtRoot("LandBlock", buildLandBlock);
     registerAtRoot(LandBlock::PoolNameStaticBlock, [] { return buildPiece("Block_stantic", "block_full"); });
-    registerAtRoot(LandBlock::PoolNameLowerBlock, [] { return buildPiece("block_lower", "block_lower"); });
+    registerAtRoot(LandBlock::PoolNameLowerBlock, buildLowerPiece);
     registerAtRoot(LandBlock::PoolNameBaseBlock, [] { return buildPiece("block_base", "block_base"); });
     registerAtRoot(LandBlock::PoolNameRotator, [] {
         engine::GameObject* root = engine::GameObject::Create("rotator");
@@ -191,6 +201,12 @@ engine::GameObject* WorldModels::Spawn(const std::string& pool, const std::strin
                                        engine::Transform* parent) {
     engine::GameObject* go = ModelPool::Spawn(pool, modelId, parent);
     if (recorder()) recorder()(modelId, true);
+    return go;
+}
+
+engine::GameObject* WorldModels::Spawn(ModelPool::Handle& model, engine::Transform* parent) {
+    engine::GameObject* go = model.Spawn(parent);
+    if (recorder()) recorder()(model.modelId(), true);
     return go;
 }
 

@@ -4,7 +4,7 @@
 //   "LandBlock"      the block template: VisibleModelRoot { rotationObject, modelRootNormal,
 //   modelRootMovable,
 //                    baseModelRoot }
-//   "Block_stantic"  a full column piece; "block_lower" the short top piece of water and turn blocks;
+//   "Block_stantic"  a full column piece; "block_lower" the top piece of water and turn blocks;
 //   "block_base"     the base plate (its first child carries the renderer); "rotator" the turn-block marker
 //   "TrainPart"      the car holder; "TrainHead", "TrainCabin" the car models with "HookTarget" (front
 //                    coupling), "TailHook" (rear coupling) and the rope ends
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <string>
+
+#include "world/objects/ModelPool.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +34,8 @@ class WorldModels {
     // Takes an object of the model id from the pool (building one when none is free), active, under parent.
     static engine::GameObject* Spawn(const std::string& pool, const std::string& modelId,
                                      engine::Transform* parent);
+    // The same through a handle that looked the model up once.
+    static engine::GameObject* Spawn(ModelPool::Handle& model, engine::Transform* parent);
     // Returns the object to its pool: deactivated and re-parented under the pool's group.
     static void Despawn(const std::string& pool, engine::GameObject* obj);
 

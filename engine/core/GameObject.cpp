@@ -1,6 +1,8 @@
 // GameObject: creation, activity through the hierarchy, components and destruction.
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -126,9 +128,23 @@ void GameObject::_propagateActive(bool nowActive) {
             }
         }
     }
-    // Children whose own flag is off stay inactive either way. Copy: a hook may reparent children.
-    std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) {
+    // Children whose own flag is off stay inactive either way. Copy: a hook may reparent children. Most
+    // objects have a handful, so the copy stays on the stack.
+    const std::vector<Transform*>& kids = transform_.children();
+    if (kids.empty()) return;
+    constexpr std::size_t kInline = 16;
+    Transform* inlineCopy[kInline];
+    std::vector<Transform*> heapCopy;
+    Transform* const* first = inlineCopy;
+    const std::size_t n = kids.size();
+    if (n <= kInline) {
+        std::copy(kids.begin(), kids.end(), inlineCopy);
+    } else {
+        heapCopy = kids;
+        first = heapCopy.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Transform* child = first[i];
         if (child->gameObject()->activeSelf_ && child->IsChildOf(&transform_)) {
             child->gameObject()->_propagateActive(nowActive && activeInHierarchy());
         }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,7 @@ class GameObject : public Object {
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = _as<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -78,7 +79,7 @@ class GameObject : public Object {
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = _as<T>(c.get())) out.push_back(t);
         }
         return out;
     }
@@ -112,6 +113,17 @@ class GameObject : public Object {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
+    // The component as a T, or null. The exact type is tried first: most look-ups ask for the component's
+    // own class, and that test is cheaper than a cast through the hierarchy.
+    template <typename T>
+    static T* _as(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+            if constexpr (std::is_final_v<T>) return nullptr;
+        }
+        return dynamic_cast<T*>(c);
+    }
+
     friend class Scene;
     friend class Component;
     friend class Transform;
@@ -122,7 +134,7 @@ class GameObject : public Object {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_) {
             if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = _as<T>(c.get())) out.push_back(t);
         }
         for (Transform* child : transform_.children()) child->gameObject()->_collect<T>(out, includeInactive);
     }

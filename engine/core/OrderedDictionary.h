@@ -72,6 +72,11 @@ class OrderedDictionary {
     bool empty() const { return index_.empty(); }
 
     bool ContainsKey(const K& key) const { return index_.count(key) != 0; }
+    // Room for n keys without regrowing; the order rules stay as they are.
+    void Reserve(std::size_t n) {
+        slots_.reserve(n);
+        index_.reserve(n);
+    }
 
     // Adds a new key; false when the key is already present (nothing changes).
     bool Add(const K& key, V value) {

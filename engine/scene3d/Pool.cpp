@@ -12,7 +12,14 @@
 namespace engine {
 
 void Pool::RegisterModel(const std::string& modelId, Factory factory) {
-    models_[modelId].factory = std::move(factory);
+    Model& model = models_[modelId];
+    model.id = modelId;
+    model.factory = std::move(factory);
+}
+
+Pool::ModelHandle Pool::FindModel(const std::string& modelId) {
+    auto it = models_.find(modelId);
+    return it == models_.end() || !it->second.factory ? nullptr : &it->second;
 }
 
 void Pool::_prune(std::vector<Ref<GameObject>>& list) {
@@ -32,16 +39,22 @@ Transform* Pool::group() {
 }
 
 GameObject* Pool::Spawn(const std::string& modelId, Transform* parent) {
-    auto it = models_.find(modelId);
-    if (it == models_.end() || !it->second.factory) {
+    ModelHandle model = FindModel(modelId);
+    if (!model) {
         Log::Error(Str("pool '", name_, "' has no model '", modelId, "'"));
         return nullptr;
     }
-    Model& model = it->second;
+    return Spawn(model, parent);
+}
+
+GameObject* Pool::Spawn(ModelHandle handle, Transform* parent) {
+    if (!handle || !handle->factory) return nullptr;
+    Model& model = *handle;
+    const std::string& modelId = model.id;
     GameObject* obj = nullptr;
     PooledObject* marker = nullptr;
     while (!model.waiting.empty() && !obj) {
-        Ref<GameObject> r = model.waiting.back();
+        Ref<GameObject> r = std::move(model.waiting.back());
         model.waiting.pop_back();
         if (r && !r->IsDestroying()) obj = r.Get();
     }

@@ -23,8 +23,12 @@ class GameObject;
 class Transform;
 
 class Pool {
+    struct Model;
+
   public:
     using Factory = std::function<GameObject*(Transform* group)>;
+    // A model id looked up once, for spawning many: valid while the pool lives (Pools::Reset ends it).
+    using ModelHandle = Model*;
 
     explicit Pool(std::string name) : name_(std::move(name)) {}
 
@@ -36,6 +40,9 @@ class Pool {
     // The model's instance, placed and active; null (and an error line) for an unknown model or a
     // factory that builds nothing.
     GameObject* Spawn(const std::string& modelId, Transform* parent = nullptr);
+    // The handle of a registered model; null when the id has no factory.
+    ModelHandle FindModel(const std::string& modelId);
+    GameObject* Spawn(ModelHandle model, Transform* parent = nullptr);
     // Takes back an instance of this pool; false (and a warning) when it is not out or not from here.
     bool Despawn(GameObject* obj);
 
@@ -47,6 +54,7 @@ class Pool {
 
   private:
     struct Model {
+        std::string id;
         Factory factory;
         std::vector<Ref<GameObject>> instances;  // every live instance, out or waiting
         std::vector<Ref<GameObject>> waiting;

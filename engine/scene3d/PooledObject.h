@@ -5,13 +5,14 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
-class PooledObject : public Component {
+class PooledObject final : public Component {
   public:
     const std::string& poolName() const { return poolName_; }
     const std::string& modelId() const { return modelId_; }
@@ -34,7 +35,8 @@ inline PooledObject* PooledObject::Of(const GameObject* obj) {
     const auto& comps = obj->components();
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
         if ((*it)->IsDestroying()) continue;
-        if (auto* marker = dynamic_cast<PooledObject*>(it->get())) return marker;
+        // A final class: its exact type is the whole test, cheaper than a cast through the hierarchy.
+        if (typeid(**it) == typeid(PooledObject)) return static_cast<PooledObject*>(it->get());
     }
     return nullptr;
 }

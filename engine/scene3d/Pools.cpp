@@ -17,6 +17,7 @@ struct State {
     std::vector<std::pair<int, Pools::DespawnHook>> hooks;
     int nextHookId = 1;
     bool shutdownHookInstalled = false;
+    unsigned generation = 0;
 };
 State& S() {
     static State s;
@@ -110,6 +111,11 @@ void Pools::RunDespawnHooks(GameObject* obj) {
 void Pools::Reset() {
     S().pools.clear();
     S().shutdownHookInstalled = false;
+    ++S().generation;
+}
+
+unsigned Pools::Generation() {
+    return S().generation;
 }
 
 }  // namespace engine

@@ -41,6 +41,8 @@ class Pools {
     static void RunDespawnHooks(GameObject* obj);
 
     static void Reset();
+    // Changes on every Reset: a cached pool or model handle from an older generation is stale.
+    static unsigned Generation();
 };
 
 }  // namespace engine

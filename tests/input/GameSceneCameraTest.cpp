@@ -23,7 +23,10 @@ TEST_F(GameSceneCameraTest, StartedLevelIsSeenCentredThroughTheRig) {
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(cam, GameSceneLocal::Inst->MainCamera);
     EXPECT_EQ(cam->transform()->parent(), CameraControler::Inst->cameraDistanceObject);
-    EXPECT_NEAR(CameraControler::Inst->cameraDistanceObject->localPosition().z, -80.f, 1e-3f);
+    // The dolly frames the visible map (MapBoundTest checks how), within the zoom limits.
+    const float dolly = CameraControler::Inst->cameraDistanceObject->localPosition().z;
+    EXPECT_GE(dolly, CameraControler::ZoomDistanceMin);
+    EXPECT_LE(dolly, CameraControler::ZoomDistanceMax);
     EXPECT_GT(MapBound::Radius, 1.f);
     const glm::vec3 s = cam->WorldToScreenPoint(MapBound::Center);
     EXPECT_NEAR(s.x, engine::Screen::width / 2.f, 1.f);

@@ -36,6 +36,8 @@ class HexContainer {
         return found ? *found : nullptr;
     }
 
+    void Reserve(std::size_t n) { hexes.Reserve(n); }
+
     // Puts newHex at the cell; a cell already present keeps its place in the enumeration order.
     void Insert(const HexCoordinates& coords, T* newHex) {
         if (autoDestroySceneObject) {

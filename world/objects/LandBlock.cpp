@@ -37,6 +37,20 @@ const glm::quat& PieceRotation() {
     return r;
 }
 
+// The column pieces' models, looked up once for all blocks.
+ModelPool::Handle& staticPiece() {
+    static ModelPool::Handle h(WorldModels::MainPool, LandBlock::PoolNameStaticBlock);
+    return h;
+}
+ModelPool::Handle& lowerPiece() {
+    static ModelPool::Handle h(WorldModels::MainPool, LandBlock::PoolNameLowerBlock);
+    return h;
+}
+ModelPool::Handle& basePiece() {
+    static ModelPool::Handle h(WorldModels::MainPool, LandBlock::PoolNameBaseBlock);
+    return h;
+}
+
 void checkGroup(int groupIndex) {
     if (groupIndex < 1 || groupIndex > 5) throw ArgumentOutOfRangeError("groupIndex", "group outside 1..5");
 }
@@ -90,11 +104,13 @@ void LandBlock::InitOnce() {
 
 // ---- pieces ----
 
-engine::GameObject* LandBlock::_spawnPiece(const std::string& id, engine::GameObject* root, float z) {
-    engine::GameObject* piece = WorldModels::Spawn(WorldModels::MainPool, id, root->transform());
+engine::GameObject* LandBlock::_spawnPiece(ModelPool::Handle& model, engine::GameObject* root, float z,
+                                           engine::MeshRenderer*& rendererSlot) {
+    engine::GameObject* piece = WorldModels::Spawn(model, root->transform());
     piece->transform()->SetLocalPosition({0.f, 0.f, z});
     piece->transform()->SetLocalRotation(PieceRotation());
-    _setMat(piece);
+    rendererSlot = piece->GetComponentInChildren<engine::MeshRenderer>(true);
+    _setMat(piece, rendererSlot, _blockMaterials());
     return piece;
 }
 
@@ -104,21 +120,26 @@ void LandBlock::_despawnPiece(engine::GameObject*& piece) {
     piece = nullptr;
 }
 
-void LandBlock::_setMat(engine::GameObject* piece) {
-    if (!piece || !Global::Inst) return;
-    const auto& list = IsWater() ? Global::Inst->assets.matBlockWater : Global::Inst->assets.matBlockEarth;
-    if (list.empty()) return;
-    _materialIndex = engine::Random::Range(0, static_cast<int>(list.size()));
-    auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true);
-    if (r) r->SetSharedMaterial(Global::Inst->GetMaterial(list[_materialIndex]));
+const LandBlock::Materials* LandBlock::_blockMaterials() const {
+    if (!Global::Inst) return nullptr;
+    const auto& names = IsWater() ? Global::Inst->assets.matBlockWater : Global::Inst->assets.matBlockEarth;
+    if (names.empty()) return nullptr;
+    return &Global::Inst->GetMaterials(names);
+}
+
+void LandBlock::_setMat(engine::GameObject* piece, engine::MeshRenderer* renderer,
+                        const Materials* materials) {
+    if (!piece || !materials) return;
+    _materialIndex = engine::Random::Range(0, static_cast<int>(materials->size()));
+    if (renderer) renderer->SetSharedMaterial((*materials)[_materialIndex]);
 }
 
 void LandBlock::_freshMaterials() {
-    for (Column* col : {&_normalBlockList, &_rotateBlockList}) {
-        for (engine::GameObject* p : *col) _setMat(p);
-    }
+    const Materials* materials = _blockMaterials();
+    for (int k = 0; k < ColumnSlots; ++k) _setMat(_normalBlockList[k], _normalRenderers[k], materials);
+    for (int k = 0; k < ColumnSlots; ++k) _setMat(_rotateBlockList[k], _rotateRenderers[k], materials);
     if (_blockBase && _blockBase->transform()->childCount() > 0) {
-        _setMat(_blockBase->transform()->GetChild(0)->gameObject());
+        _setMat(_blockBase->transform()->GetChild(0)->gameObject(), _baseRenderer, materials);
     }
 }
 
@@ -126,17 +147,18 @@ void LandBlock::CheckLevel(int toLevel) {
     if (toLevel < 0 || toLevel > MaxLevel)
         throw std::out_of_range("LandBlock.CheckLevel: level outside 0..9");
     Column& col = ActiveColumn();
+    auto& renderers = _rotatable ? _rotateRenderers : _normalRenderers;
     engine::GameObject* root = _rotatable ? modelRootMovable : modelRootNormal;
     for (int k = 0; k <= toLevel; ++k) {
         if (col[k]) continue;
         // Water and turn blocks have the short top piece.
         bool lowerTop = k == 0 && (_rotatable || IsWater());
-        col[k] = lowerTop ? _spawnPiece(PoolNameLowerBlock, root, 0.f)
-                          : _spawnPiece(PoolNameStaticBlock, root, PieceZ(k));
+        col[k] = lowerTop ? _spawnPiece(lowerPiece(), root, 0.f, renderers[k])
+                          : _spawnPiece(staticPiece(), root, PieceZ(k), renderers[k]);
     }
     float baseZ = PieceZ(toLevel);
     if (!_blockBase) {
-        _blockBase = _spawnPiece(PoolNameBaseBlock, baseModelRoot, baseZ);
+        _blockBase = _spawnPiece(basePiece(), baseModelRoot, baseZ, _baseRenderer);
     } else {
         _blockBase->SetActive(true);
         _blockBase->transform()->SetLocalPosition({0.f, 0.f, baseZ});
@@ -254,28 +276,28 @@ int LandBlock::GetTrackPortLevel(int port) const {
 
 // ---- earth and water ----
 
-void LandBlock::_replaceTopPiece(const std::string& id, float z) {
+void LandBlock::_replaceTopPiece(ModelPool::Handle& model, float z) {
     engine::GameObject*& top = _normalBlockList[0];
     // The pool would hand the same kind of piece straight back; keep it in place instead.
-    if (top && top->name() == id) {
+    if (top && top->name() == model.modelId()) {
         top->transform()->SetLocalPosition({0.f, 0.f, z});
         top->transform()->SetLocalRotation(PieceRotation());
         return;
     }
     _despawnPiece(top);
-    top = _spawnPiece(id, modelRootNormal, z);
+    top = _spawnPiece(model, modelRootNormal, z, _normalRenderers[0]);
 }
 
 void LandBlock::_makeEarth() {
     VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     BlockTypeId = 0;
-    _replaceTopPiece(PoolNameStaticBlock, PieceZ(0));
+    _replaceTopPiece(staticPiece(), PieceZ(0));
     _freshMaterials();
 }
 
 void LandBlock::_makeWater() {
     BlockTypeId = 1;
-    _replaceTopPiece(PoolNameLowerBlock, 0.f);
+    _replaceTopPiece(lowerPiece(), 0.f);
     _freshMaterials();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -18,10 +19,13 @@
 #include "engine/core/Object.h"
 #include "world/hex/HexCoordinates.h"
 #include "world/objects/ILayerObject.h"
+#include "world/objects/ModelPool.h"
 #include "world/objects/StationType.h"
 
 namespace engine {
 class GameObject;
+class Material;
+class MeshRenderer;
 class Transform;
 }  // namespace engine
 
@@ -169,17 +173,26 @@ class LandBlock : public engine::Component, public ILayerObject {
     void _updateRotatable();
     void _applyGroupColor();
     void _setMarkerColor(const glm::vec4& color);
-    void _setMat(engine::GameObject* piece);
+    using Materials = std::vector<std::shared_ptr<engine::Material>>;
+    // The materials this block's kind picks from; null without any.
+    const Materials* _blockMaterials() const;
+    void _setMat(engine::GameObject* piece, engine::MeshRenderer* renderer, const Materials* materials);
     void _freshMaterials();
-    engine::GameObject* _spawnPiece(const std::string& id, engine::GameObject* root, float z);
+    // Spawns a piece under root and keeps its renderer in rendererSlot, so material changes skip the search.
+    engine::GameObject* _spawnPiece(ModelPool::Handle& model, engine::GameObject* root, float z,
+                                    engine::MeshRenderer*& rendererSlot);
     void _despawnPiece(engine::GameObject*& piece);
     void _killTweens();
-    void _replaceTopPiece(const std::string& id, float z);
+    void _replaceTopPiece(ModelPool::Handle& model, float z);
     void _recheckNeighbours();
     glm::vec3 _restWorldPosition() const;
 
     engine::Tween _moveTween;
     engine::Tween _levelTween;
+    // The renderers of the pieces in the columns and of the base, beside the piece slots above.
+    std::array<engine::MeshRenderer*, ColumnSlots> _normalRenderers{};
+    std::array<engine::MeshRenderer*, ColumnSlots> _rotateRenderers{};
+    engine::MeshRenderer* _baseRenderer = nullptr;
 };
 
 }  // namespace TamselPuzzle

@@ -17,6 +17,18 @@ engine::GameObject* ModelPool::Spawn(const std::string& pool, const std::string&
     return obj;
 }
 
+engine::GameObject* ModelPool::Handle::Spawn(engine::Transform* parent) {
+    if (!model_ || generation_ != engine::Pools::Generation()) {
+        resolvedPool_ = engine::Pools::Find(pool_);
+        model_ = resolvedPool_ ? resolvedPool_->FindModel(modelId_) : nullptr;
+        generation_ = engine::Pools::Generation();
+        if (!model_) return ModelPool::Spawn(pool_, modelId_, parent);
+    }
+    engine::GameObject* obj = resolvedPool_->Spawn(model_, parent);
+    if (!obj) throw std::invalid_argument("pool '" + pool_ + "' built nothing for '" + modelId_ + "'");
+    return obj;
+}
+
 void ModelPool::Despawn(engine::GameObject* obj) {
     if (obj && engine::Pools::IsSpawned(obj)) engine::Pools::Despawn(obj);
 }

@@ -102,11 +102,28 @@ TrackType TrackObject::GetType(std::string_view poolId) {
     throw ArgumentOutOfRangeError("poolId", "no track type has the pool id '" + std::string(poolId) + "'");
 }
 
+namespace {
+// The track holder's and each shape's model, looked up once: a map spawns hundreds.
+ModelPool::Handle& routeModel() {
+    static ModelPool::Handle h("Main", "Route");
+    return h;
+}
+ModelPool::Handle& shapeModel(TrackType type) {
+    static_assert(TrackObject::TypeCount == 5, "one handle per track shape");
+    static std::array<ModelPool::Handle, TrackObject::TypeCount> handles = [] {
+        auto make = [](int i) { return ModelPool::Handle("Main", Shapes()[i].poolId); };
+        return std::array<ModelPool::Handle, TrackObject::TypeCount>{make(0), make(1), make(2), make(3),
+                                                                     make(4)};
+    }();
+    return handles[static_cast<int>(type)];
+}
+}  // namespace
+
 TrackObject* TrackObject::Create(TrackType id, LandBlock* parentBlock) {
     Shape(id);  // a bad type spawns nothing
     engine::Transform* parent =
         parentBlock->rotationObject ? parentBlock->rotationObject->transform() : parentBlock->transform();
-    engine::GameObject* go = ModelPool::Spawn("Main", "Route", parent);
+    engine::GameObject* go = routeModel().Spawn(parent);
     go->transform()->SetLocalPosition(glm::vec3(0.f));
     go->transform()->SetLocalEulerAngles(glm::vec3(0.f));
     auto* track = go->GetComponent<TrackObject>();
@@ -124,7 +141,7 @@ void TrackObject::SetModel(TrackType type) {
     if (ModelObject) ModelPool::Despawn(ModelObject);
     Direction = 0;
     Type = type;
-    ModelObject = ModelPool::Spawn("Main", shape.poolId, transform());
+    ModelObject = shapeModel(type).Spawn(transform());
     ModelObject->transform()->SetLocalPosition(glm::vec3(0.f));
     ModelObject->transform()->SetLocalEulerAngles(glm::vec3(0.f));
     const TrackModel* model = ModelObject->GetComponent<TrackModel>();

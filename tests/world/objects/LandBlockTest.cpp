@@ -7,6 +7,8 @@
 #include "../LandFixture.h"
 #include "MaterialProbe.h"
 #include "engine/core/Transform.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "world/Port.h"
 #include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
@@ -33,6 +35,21 @@ std::vector<int> present(const LandBlock& b) {
 
 float baseZ(const LandBlock& b) {
     return b._blockBase->transform()->localPosition().z;
+}
+
+// How deep a piece's mesh reaches in the block's frame (z grows downwards): its top and its bottom.
+std::pair<float, float> depthSpan(const LandBlock& b, engine::GameObject* piece) {
+    auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true);
+    const glm::mat4 toBlock =
+        glm::inverse(b.transform()->localToWorldMatrix()) * r->transform()->localToWorldMatrix();
+    const glm::vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+    float top = 1e9f, bottom = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 c{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+        const float z = (toBlock * glm::vec4(c, 1.f)).z;
+        top = std::min(top, z), bottom = std::max(bottom, z);
+    }
+    return {top, bottom};
 }
 
 }  // namespace
@@ -162,6 +179,25 @@ TEST_F(LandTest, WaterAndTurnBlocksHaveTheShortTopPiece) {
     t->SetNotRotatable();
     EXPECT_EQ(t->_rotateTransform, nullptr);
     EXPECT_EQ(t->LogicGroup, 1);
+}
+
+// The short top piece of water and turn blocks has its top where an earth block has its own and rests on
+// the base below it, with no gap under it.
+TEST_F(LandTest, WaterAndTurnTopPiecesSitOnTheirBlock) {
+    LandBlock* earth = Block({0, 0});
+    LandBlock* water = land->AddNewBlock({2, 0}, false);
+    LandBlock* turn = Block({4, 0});
+    turn->SetRotatable(1);
+    const auto [earthTop, earthBottom] = depthSpan(*earth, earth->_normalBlockList[0]);
+    const float baseTop = depthSpan(*earth, earth->_blockBase).first;
+    for (auto [block, piece] :
+         {std::pair{water, water->_normalBlockList[0]}, {turn, turn->_rotateBlockList[0]}}) {
+        SCOPED_TRACE(piece->name() + (block == turn ? " on the turn block" : " on the water block"));
+        const auto [top, bottom] = depthSpan(*block, piece);
+        EXPECT_NEAR(top, earthTop, 1e-4f) << "level with an earth block's top";
+        EXPECT_GE(bottom, baseTop - 1e-4f) << "down to the base";
+        EXPECT_LE(bottom, earthBottom + 1e-4f) << "not through the base";
+    }
 }
 
 TEST_F(LandTest, BuildingDirectionsFollowTheTrack) {
