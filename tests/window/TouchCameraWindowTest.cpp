@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "SdlEvents.h"
-#include "SmallWindow.h"
+#include "TouchWindow.h"
 #include "WidgetClicks.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Input.h"
@@ -36,43 +35,8 @@ using namespace TamselPuzzle;
 
 namespace {
 
-class TouchCameraWindow : public ::testing::Test {
+class TouchCameraWindow : public TouchWindow {
   protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir =
-            std::filesystem::temp_directory_path() / ("tp_touch_camera_window_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
-        engine::EngineConfig config = SmallWindow("touch camera");
-        config.screenWidth = 1280;
-        config.screenHeight = 720;
-        eng = std::make_unique<engine::Engine>(config);
-        LevelManager::Mode = LevelEditorMode::Editor;
-        EditorCore::TestMode = false;
-        SceneBuilders::CommandLineUiType = EditorUIType::Touch;
-        SceneBuilders::RegisterAll(false);
-        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
-        auto editing = [] {
-            engine::GameObject* go = engine::GameObject::Find("Game Scene");
-            auto* graph = go ? go->GetComponent<engine::FsmRunner>() : nullptr;
-            return graph && graph->CurrentState() == "Editing";
-        };
-        for (int i = 0; i < 900 && !editing(); ++i) Frames(1);
-        ASSERT_TRUE(editing());
-        EditorUIManager::HideHandbook();  // the first visit's handbook opens over an untitled map
-        Frames(70);
-    }
-    void TearDown() override {
-        eng.reset();
-        SceneBuilders::CommandLineUiType.reset();
-        engine::Input::simulateMouseWithTouches = false;
-        engine::Paths::SetDataDir({});
-        std::filesystem::remove_all(dataDir);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng->Step(1.f / 60.f);
-    }
     // The middle of a UI element in window pixels, y from the top as SDL counts.
     // `at` is a fraction of the element's rectangle.
     static glm::vec2 PixelsOf(const engine::GameObject* obj, glm::vec2 at = {0.5f, 0.5f}) {
@@ -112,8 +76,6 @@ class TouchCameraWindow : public ::testing::Test {
         return engine::Views::IsVisible(TouchCameraPanel::kBlockerCategory, TouchCameraPanel::kBlockerView);
     }
 
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::Engine> eng;
     bool blockerWhileHeld = false;
 };
 
