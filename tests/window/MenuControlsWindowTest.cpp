@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "SdlEvents.h"
-#include "SmallWindow.h"
+#include "EditorWindow.h"
 #include "WidgetClicks.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Display.h"
@@ -49,38 +48,20 @@ class MenuControlsWindowTest : public ::testing::Test {
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         engine::Display::Reset();
-        dataDir = fs::temp_directory_path() / ("tp_menu_controls_window_" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
-        engine::EngineConfig config = SmallWindow("menu controls");
-        config.screenWidth = 1280;
-        config.screenHeight = 720;
-        eng = std::make_unique<engine::Engine>(config);
-        LevelManager::Mode = LevelEditorMode::Editor;
+        data = std::make_unique<ScratchDataDir>("tp_menu_controls_window");
+        eng = std::make_unique<engine::Engine>(EditorWindowConfig("menu controls"));
         EditorCore::TestMode = false;
-        SceneBuilders::RegisterAll(false);
-        PlatformManager::Init();
-        engine::SceneManager::LoadNow(PlatformManager::GetGameSceneName());
-        for (int i = 0; i < 900 && State() != "Editing"; ++i) Frames(1);
-        ASSERT_EQ(State(), "Editing");
-        EditorUIManager::HideHandbook();
-        Frames(1);
+        w = std::make_unique<EditorWindow>(EditorWindow{*eng});
+        ASSERT_TRUE(w->Open());
     }
     void TearDown() override {
         engine::Localization::SetLanguage("en");
+        w.reset();
         eng.reset();
         engine::Display::Reset();
-        engine::Paths::SetDataDir({});
-        fs::remove_all(dataDir);
+        data.reset();
     }
-    static std::string State() {
-        engine::GameObject* go = engine::GameObject::Find("Game Scene");
-        auto* graph = go ? go->GetComponent<engine::FsmRunner>() : nullptr;
-        return graph ? graph->CurrentState() : "";
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng->Step(1.f / 60.f);
-    }
+    void Frames(int n) { w->Frames(n); }
     void Click(engine::GameObject* widget) {
         WidgetClicks::Click(widget, [this](int n) { Frames(n); });
     }
@@ -107,8 +88,9 @@ class MenuControlsWindowTest : public ::testing::Test {
     }
     static bool SystemCursorShown() { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
-    fs::path dataDir;
+    std::unique_ptr<ScratchDataDir> data;
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<EditorWindow> w;
 };
 
 TEST_F(MenuControlsWindowTest, FrameRateIsChosenInTheSettingsDropDownAndPacesTheLoop) {
