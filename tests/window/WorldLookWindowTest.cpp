@@ -42,6 +42,7 @@
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
+#include "world/objects/AttachObject.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/Station.h"
 #include "world/objects/StationType.h"
@@ -428,6 +429,16 @@ TEST(WorldLook, GalleryHasAPicturePerModelKind) {
             shots.emplace_back(name, b);
         }
     }
+    // A village, an animal and a person, each alone on its block.
+    for (const char* id : {"village1", "creature3", "creature_human1"}) {
+        LandBlock* b = cell();
+        const std::string poolId = id;
+        if (poolId.starts_with("village"))
+            b->AttachObject->NewVillage(poolId, 0);
+        else
+            b->AttachObject->NewCreature(poolId, 0);
+        shots.emplace_back("solo_" + poolId, b);
+    }
     // A train: an engine and two cars on a straight line of three pieces.
     const int trainX = -15 + 5 * (slot % 7), trainY = -15 + 5 * (slot / 7);
     ++slot;
@@ -463,7 +474,7 @@ TEST(WorldLook, GalleryHasAPicturePerModelKind) {
         s.Shot(name);
         EXPECT_TRUE(std::filesystem::exists(dir / (name + ".png"))) << name;
     }
-    EXPECT_EQ(shots.size(), 6u + 5u + 17u + 2u);
+    EXPECT_EQ(shots.size(), 6u + 5u + 17u + 3u + 2u);
     // The land's top in the other weathers.
     LandBlock* sample = shots.front().second;
     for (const char* weather : {"Snow", "Sand"}) {

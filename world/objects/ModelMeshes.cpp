@@ -149,7 +149,6 @@ const std::vector<std::pair<std::string, Mesh::Generator>>& Families() {
     static const std::vector<std::pair<std::string, Mesh::Generator>> families = {
         {"track_", BuildTrack},
         {"building_", Shape("Box", {{"width", 0.8f}, {"height", 0.6f}, {"depth", 0.8f}})},
-        {"solo_", Shape("Pyramid", {{"width", 0.4f}, {"height", 0.5f}, {"depth", 0.4f}})},
         {"paint_", Shape("Box", {{"width", 0.5f}, {"height", 0.1f}, {"depth", 0.5f}})},
         {"toy_hole", Shape("Cylinder", {{"radius", 0.06f}, {"height", 0.21f}, {"segments", 8.f}})},
     };

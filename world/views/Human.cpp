@@ -44,8 +44,12 @@ void Human::FSM_WalkToNextPoint() {
     const glm::vec3 from = characterObject->position();
     const glm::vec3 dir = target - from;
     if (dir.x * dir.x + dir.z * dir.z > 1e-6f) {
-        const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-        characterObject->SetEulerAngles({0.f, yaw, 0.f});
+        // Turned about the world's up from the model's own pose: the land under it is tilted, and
+        // the figure stands up in that pose.
+        const float yaw = std::atan2(dir.x, dir.z);
+        const engine::Transform* parent = characterObject->parent();
+        const glm::quat base = parent ? parent->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
+        characterObject->SetRotation(glm::angleAxis(yaw, glm::vec3(0.f, 1.f, 0.f)) * base);
     }
     engine::Tween::Move(characterObject, target, WalkTime).SetEase(engine::Ease::InOutSine);
 }

@@ -472,6 +472,55 @@ const std::vector<Piece>& Shape(const std::string& id) {
     return it == shapes.end() ? plain : it->second;
 }
 
+// Villages are a few cottages and a tree, creatures a four-legged animal, people a small figure; the
+// number in the id picks the colours, so neighbours differ.
+std::vector<Piece> SoloShape(const std::string& id) {
+    int n = 0;
+    for (char c : id)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    auto box = [](float w, float h, float d, const char* mat, glm::vec3 centre) {
+        return Piece{"Box", {{"width", w}, {"height", h}, {"depth", d}}, mat, centre};
+    };
+    static const char* roofs[] = {"matRoof", "matRoofBlue", "matRoofGreen"};
+    if (id.starts_with("village")) {
+        std::vector<Piece> out = {
+            box(0.3f, 0.22f, 0.24f, "matBuilding", {-0.14f, 0.11f, 0.1f}),
+            {"Prism",
+             {{"width", 0.34f}, {"height", 0.16f}, {"depth", 0.28f}},
+             roofs[n % 3],
+             {-0.14f, 0.22f, 0.1f}},
+            box(0.22f, 0.18f, 0.2f, "matBuilding", {0.16f, 0.09f, -0.14f}),
+            {"Prism",
+             {{"width", 0.26f}, {"height", 0.13f}, {"depth", 0.24f}},
+             roofs[(n + 1) % 3],
+             {0.16f, 0.18f, -0.14f}},
+            {"Cylinder",
+             {{"radius", 0.03f}, {"height", 0.12f}, {"segments", 6.f}},
+             "matTrunk",
+             {0.2f, 0.f, 0.2f}},
+            {"Pyramid",
+             {{"width", 0.18f}, {"height", 0.26f}, {"depth", 0.18f}},
+             "matRoofGreen",
+             {0.2f, 0.12f, 0.2f}},
+        };
+        return out;
+    }
+    if (id.starts_with("creature_human")) {
+        return {box(0.1f, 0.12f, 0.08f, "matTrainDark", {0.f, 0.06f, 0.f}),
+                box(0.14f, 0.16f, 0.1f, roofs[n % 3], {0.f, 0.2f, 0.f}),
+                box(0.1f, 0.1f, 0.1f, "matFloater", {0.f, 0.33f, 0.f})};
+    }
+    static const char* coats[] = {"matFloater", "matRotator", "matTrunk", "matStone"};
+    const char* coat = coats[n % 4];
+    std::vector<Piece> out = {box(0.32f, 0.16f, 0.18f, coat, {0.f, 0.2f, 0.f}),
+                              box(0.13f, 0.13f, 0.13f, coat, {0.2f, 0.3f, 0.f}),
+                              box(0.04f, 0.05f, 0.14f, "matTrainDark", {0.28f, 0.3f, 0.f})};
+    for (float x : {-0.11f, 0.11f})
+        for (float z : {-0.06f, 0.06f})
+            out.push_back(box(0.05f, 0.12f, 0.05f, "matTrainDark", {x, 0.06f, z}));
+    return out;
+}
+
 void AddPieces(GameObject* root, const std::vector<Piece>& pieces) {
     for (const Piece& p : pieces) {
         GameObject* go = GameObject::Create(p.name, root->transform());
@@ -511,7 +560,10 @@ GameObject* ViewModels::BuildBuildingModel(const std::string& modelId, Transform
 
 GameObject* ViewModels::BuildSoloModel(const std::string& modelId, Transform* parent) {
     GameObject* root = GameObject::Create(modelId, parent);
-    Part(root, "body", "solo_" + modelId, "matSolo");
+    // The pieces stand up inside "body", which a person's walk carries along.
+    GameObject* body = GameObject::Create("body", root->transform());
+    body->transform()->SetLocalEulerAngles({-90.f, 0.f, 0.f});
+    AddPieces(body, SoloShape(modelId));
     AttachSoloViews(root, modelId);
     return root;
 }

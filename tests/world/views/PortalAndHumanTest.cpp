@@ -71,6 +71,22 @@ TEST_F(PortalAndHumanTest, SelectedHumanGreetsAndResetsItsPose) {
     EXPECT_LE(std::hypot(target.x, target.z), Human::MoveRange + 1e-5f);
 }
 
+TEST_F(PortalAndHumanTest, APersonOnTheTiltedLandStaysUprightAsItWalks) {
+    // The land lies turned about x, so the map's -z is the world's up.
+    engine::GameObject* land = engine::GameObject::Create("land");
+    land->transform()->SetLocalEulerAngles({90.f, 0.f, 0.f});
+    engine::GameObject* model = ViewModels::BuildSoloModel("creature_human1", land->transform());
+    auto* human = model->GetComponent<Human>();
+    engine::Transform* body = human->characterObject->Find("body");
+    ASSERT_NE(body, nullptr);
+    auto up = [body] { return body->rotation() * glm::vec3(0.f, 1.f, 0.f); };
+    EXPECT_NEAR(up().y, 1.f, 1e-4f) << "standing before it walks";
+    for (int i = 0; i < 5; ++i) {
+        human->FSM_WalkToNextPoint();
+        EXPECT_NEAR(up().y, 1.f, 1e-4f) << "standing on walk " << i;
+    }
+}
+
 TEST_F(PortalAndHumanTest, VillageLockAndHighlightLayer) {
     engine::GameObject* model = ViewModels::BuildSoloModel("village11");
     auto* solo = model->GetComponent<SoloObject>();
