@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "FullField.h"
 #include "editor/EditorCore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -46,24 +47,7 @@ void BM_GameSceneFrameFullMap(benchmark::State& state) {
     }
     // The whole field with 300 tracks, 40 buildings and 10 trains, as the loader bench builds it.
     Land* land = Land::Inst;
-    land->InitLandBlocks(false);
-    int tracks = 0;
-    for (const auto& [cell, b] : land->Blocks) {
-        if (cell == HexMapTools::HexCoordinates::Zero) continue;
-        if (tracks++ == 300) break;
-        land->OverwriteTrack(b, TrackType::Straight, false, false);
-    }
-    int buildings = 0, trains = 0;
-    for (const auto& [cell, flag] : land->TracksFlag) {
-        LandBlock* b = land->GetBlock(cell);
-        if (buildings < 40) {
-            land->AddStation(b, StationType::Scale, 0, false, false);
-            ++buildings;
-        } else if (trains < 10) {
-            land->AddTrain(b->GetTrack(), true, false);
-            ++trains;
-        }
-    }
+    BuildFullField(*land);
     // Tweens and placements of the new objects settle first.
     for (int i = 0; i < 120; ++i) eng->Step(1.f / 60.f);
     for (auto _ : state) eng->Step(1.f / 60.f);

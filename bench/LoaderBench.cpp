@@ -1,6 +1,7 @@
 // Speed of a level switch: a full-field map rebuilt from its record (map check included), and its snapshot.
 #include <benchmark/benchmark.h>
 
+#include "FullField.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,24 +43,7 @@ struct LoaderScene {
     // The whole field, 300 tracks (rings 1 outward), 40 buildings on them and 10 trains; as bytes read back,
     // so the record owns its tables like a map from a file.
     GameSaveData FullFieldRecord() {
-        land->InitLandBlocks(false);
-        int tracks = 0;
-        for (const auto& [cell, b] : land->Blocks) {
-            if (cell == HexMapTools::HexCoordinates::Zero) continue;
-            if (tracks++ == 300) break;
-            land->OverwriteTrack(b, TrackType::Straight, false, false);
-        }
-        int buildings = 0, trains = 0;
-        for (const auto& [cell, flag] : land->TracksFlag) {
-            LandBlock* b = land->GetBlock(cell);
-            if (buildings < 40) {
-                land->AddStation(b, StationType::Scale, 0, false, false);
-                ++buildings;
-            } else if (trains < 10) {
-                land->AddTrain(b->GetTrack(), true, false);
-                ++trains;
-            }
-        }
+        BuildFullField(*land);
         return *SaveFormat::Decode<GameSaveData>(SaveFormat::Encode(SystemTool::GetSceneData()));
     }
 

@@ -1,6 +1,7 @@
 // Speed of the map's initial field, its reset and a placement rule query.
 #include <benchmark/benchmark.h>
 
+#include "FullField.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,26 +33,7 @@ struct Scene {
     }
 
     // 300 tracks (rings 1..10 in order), 40 buildings on straight pieces and 10 trains.
-    void Populate() {
-        land->InitLandBlocks(false);
-        int tracks = 0;
-        for (const auto& [cell, b] : land->Blocks) {
-            if (cell == HexMapTools::HexCoordinates::Zero) continue;
-            if (tracks++ == 300) break;
-            land->OverwriteTrack(b, TrackType::Straight, false, false);
-        }
-        int buildings = 0, trains = 0;
-        for (const auto& [cell, flag] : land->TracksFlag) {
-            LandBlock* b = land->GetBlock(cell);
-            if (buildings < 40) {
-                land->AddStation(b, StationType::Scale, 0, false, false);
-                ++buildings;
-            } else if (trains < 10) {
-                land->AddTrain(b->GetTrack(), true, false);
-                ++trains;
-            }
-        }
-    }
+    void Populate() { BuildFullField(*land); }
 
     engine::Engine eng;
     Land* land = nullptr;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "SmallWindow.h"
+#include "bench/FullField.h"
 #include "editor/EditorCore.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Window.h"
@@ -169,29 +170,11 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     WorldScene s(Window720());
     ASSERT_NE(s.eng.renderer(), nullptr);
     // The whole field, 300 tracks, 40 buildings on them and 10 trains.
-    s.land->InitLandBlocks(false);
-    int tracks = 0;
-    for (const auto& [cell, b] : s.land->Blocks) {
-        if (cell == HexMapTools::HexCoordinates::Zero) continue;
-        if (tracks++ == 300) break;
-        s.land->OverwriteTrack(b, TrackType::Straight, false, false);
-    }
-    int buildings = 0, trains = 0;
-    const StationType kinds[] = {StationType::Scale, StationType::Warehouse, StationType::ProduceA,
-                                 StationType::Assembly};
-    for (const auto& [cell, flag] : s.land->TracksFlag) {
-        LandBlock* b = s.land->GetBlock(cell);
-        if (buildings < 40) {
-            s.land->AddStation(b, kinds[buildings % 4], 0, false, false);
-            ++buildings;
-        } else if (trains < 10) {
-            s.land->AddTrain(b->GetTrack(), true, false);
-            ++trains;
-        }
-    }
+    const FullFieldMade made = BuildFullField(
+        *s.land, {StationType::Scale, StationType::Warehouse, StationType::ProduceA, StationType::Assembly});
     ASSERT_EQ(s.land->Blocks.Count(), 1141);
-    ASSERT_EQ(buildings, 40);
-    ASSERT_EQ(trains, 10);
+    ASSERT_EQ(made.buildings, 40);
+    ASSERT_EQ(made.trains, 10);
     s.LookAt({0.f, 0.f, 0.f}, 38.f, 55.f);
     s.eng.Run(30, 1.f / 60.f);  // appear tweens settle
 
