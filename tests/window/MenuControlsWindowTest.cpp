@@ -76,11 +76,7 @@ class MenuControlsWindowTest : public ::testing::Test {
     }
     // SDL's window pixel (y from the top) at a fraction of a UI element.
     static glm::ivec2 At(const engine::GameObject* obj, glm::vec2 fraction = {0.5f, 0.5f}) {
-        engine::ui::Canvas::ForceUpdateCanvases();
-        const engine::ui::UiRect r = obj->GetComponent<engine::ui::RectTransform>()->canvasRect();
-        const glm::vec2 p = engine::ui::Canvas::RootOf(obj)->CanvasToScreen(
-            {r.x + r.width * fraction.x, r.y + r.height * fraction.y});
-        return {static_cast<int>(p.x), engine::Screen::height - static_cast<int>(p.y)};
+        return WidgetClicks::At(obj, fraction);
     }
     void MoveTo(glm::ivec2 p) {
         SdlEvents::MouseMove(p.x, p.y);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "SdlEvents.h"
+#include "WidgetClicks.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -68,23 +69,13 @@ class StoryWindowTest : public ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step(kFrame);
     }
-    // A UI element's point in SDL's window coordinates (y from the top).
     static glm::ivec2 At(const engine::GameObject* obj, glm::vec2 fraction = {0.5f, 0.5f}) {
-        const auto space = engine::ui::RectTransform::Resolve(obj);
-        const engine::ui::UiRect r = space.ToCanvas(space.rect);
-        const float scale = engine::ui::Canvas::RootOf(obj)->scaleFactor();
-        const glm::vec2 p = glm::vec2(r.x + r.width * fraction.x, r.y + r.height * fraction.y) * scale;
-        return {static_cast<int>(p.x), engine::Screen::height - 1 - static_cast<int>(p.y)};
+        return WidgetClicks::At(obj, fraction);
     }
     void Click(const engine::GameObject* obj) {
         ASSERT_TRUE(obj && obj->activeInHierarchy());
-        const glm::ivec2 p = At(obj);
-        SdlEvents::MouseMove(p.x, p.y);
-        Frames(2);
-        SdlEvents::MouseButton(p.x, p.y, true);
-        Frames(2);
-        SdlEvents::MouseButton(p.x, p.y, false);
-        Frames(3);
+        WidgetClicks::Click(
+            obj, [this](int n) { Frames(n); }, 2);
     }
     // The screen's pixels in a rectangle of GL's window coordinates (y from the bottom), read after the
     // UI is drawn.

@@ -23,21 +23,27 @@ inline engine::GameObject* Under(const char* root, const std::string& name) {
     return t ? t->gameObject() : nullptr;
 }
 
-// Moves to the widget's centre, presses and releases, running `frames(n)` between the events.
-template <class Frames>
-void Click(engine::GameObject* widget, Frames&& frames) {
-    ASSERT_NE(widget, nullptr);
+// A point of the widget, as a fraction of its rectangle, in SDL's window pixels (y from the top).
+inline glm::ivec2 At(const engine::GameObject* widget, glm::vec2 fraction = {0.5f, 0.5f}) {
     engine::ui::Canvas::ForceUpdateCanvases();
     const engine::ui::UiRect r = widget->GetComponent<engine::ui::RectTransform>()->canvasRect();
-    const glm::vec2 centre = engine::ui::Canvas::RootCanvases().front()->CanvasToScreen(
-        {r.x + r.width / 2.f, r.y + r.height / 2.f});
-    const int x = static_cast<int>(centre.x), y = engine::Screen::height - static_cast<int>(centre.y);
-    SdlEvents::MouseMove(x, y);
-    frames(1);
-    SdlEvents::MouseButton(x, y, true);
-    frames(1);
-    SdlEvents::MouseButton(x, y, false);
-    frames(2);
+    const glm::vec2 p = engine::ui::Canvas::RootOf(widget)->CanvasToScreen(
+        {r.x + r.width * fraction.x, r.y + r.height * fraction.y});
+    return {static_cast<int>(p.x), engine::Screen::height - static_cast<int>(p.y)};
+}
+
+// Moves to the widget's centre, presses and releases, running `frames(step)` between the events and
+// one frame more after the release.
+template <class Frames>
+void Click(const engine::GameObject* widget, Frames&& frames, int step = 1) {
+    ASSERT_NE(widget, nullptr);
+    const glm::ivec2 p = At(widget);
+    SdlEvents::MouseMove(p.x, p.y);
+    frames(step);
+    SdlEvents::MouseButton(p.x, p.y, true);
+    frames(step);
+    SdlEvents::MouseButton(p.x, p.y, false);
+    frames(step + 1);
 }
 
 }  // namespace WidgetClicks
