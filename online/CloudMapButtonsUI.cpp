@@ -30,16 +30,21 @@ CloudMapButtonsUI* CloudMapButtonsUI::Build(engine::GameObject* parent, CloudMap
                                               call(&CloudMapButtonsUI::OnClickBookmark));
     OnlineLayout::Button(row, "Report", "MSG/report", {1.f, 0.5f}, {0.f, 0.f}, size,
                          call(&CloudMapButtonsUI::OnClickReport));
-    auto mark = [](engine::ui::Button* b) {
+    ui->MarkButtons();
+    return ui;
+}
+
+void CloudMapButtonsUI::MarkButtons() {
+    auto mark = [](engine::ui::Button* b) -> engine::GameObject* {
+        if (!b) return nullptr;
         auto* m = PanelLayout::Element(b->gameObject(), "Checked", {1.f, 1.f}, {-4.f, -4.f}, {16.f, 16.f})
                       ->gameObject();
         m->AddComponent<engine::ui::Image>()->color = {0.95f, 0.45f, 0.4f, 1.f};
         m->SetActive(false);
         return m;
     };
-    ui->likeChecked = mark(ui->likeButton.Get());
-    ui->bookmarkChecked = mark(ui->bookmarkButton.Get());
-    return ui;
+    likeChecked = mark(likeButton.Get());
+    bookmarkChecked = mark(bookmarkButton.Get());
 }
 
 void CloudMapButtonsUI::SetLike(bool like) {

@@ -23,6 +23,9 @@ class CloudMapButtonsUI : public engine::Component {
 
     static CloudMapButtonsUI* Build(engine::GameObject* parent, CloudMapButtonsUsage usage, glm::vec2 anchor,
                                     glm::vec2 position);
+    // Marks the like and bookmark buttons with their "done" dots, hidden until a map is liked or
+    // bookmarked.
+    void MarkButtons();
     void SetLike(bool like);
     void SetBookMark(bool bookmark);
     // Throw std::invalid_argument for a usage outside the enumeration.

@@ -88,15 +88,7 @@ CloudMapButtonsUI* FreePlayCloudSide::ActionButtons(engine::GameObject* content)
     ui->usage = CloudMapButtonsUsage::Title;
     ui->likeButton = row[2];
     ui->bookmarkButton = row[1];
-    auto mark = [](engine::ui::Button* b) {
-        auto* m = PanelLayout::Element(b->gameObject(), "Checked", {1.f, 1.f}, {-4.f, -4.f}, {16.f, 16.f})
-                      ->gameObject();
-        m->AddComponent<engine::ui::Image>()->color = {0.95f, 0.45f, 0.4f, 1.f};
-        m->SetActive(false);
-        return m;
-    };
-    ui->likeChecked = mark(row[2]);
-    ui->bookmarkChecked = mark(row[1]);
+    ui->MarkButtons();
     engine::Ref<CloudMapButtonsUI> self(ui);
     row[0]->onClick.AddListener([self] {
         if (self) self->OnClickReport();
