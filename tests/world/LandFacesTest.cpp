@@ -151,6 +151,8 @@ TEST_F(LandFacesTest, PiecesBackFromThePoolShowTheSidesOfTheirNewPlace) {
     LandBlock* b = Ringed({8, 0}, 1, {1, 1, 1, 1, 1, 1});
     Settle();
     ASSERT_TRUE(OpenSides(*b, *b->PieceRenderer(0)).empty());
+    // A base closed in on every side lies under columns: it draws nothing.
+    EXPECT_TRUE(b->BaseRenderer()->mesh->indices.empty());
     MouseUX::LeftClickFrame = 1;
     ring_[4]->Lower();
     eng->Step(1.f / 60.f);

@@ -93,6 +93,8 @@ void BuildBevelHex(Mesh& m) {
 void BuildPlainHex(Mesh& m) {
     const float r = m.Param("outerRadius", 0.5f), h = m.Param("height", 0.1f);
     const unsigned hidden = HiddenFaces(m);
+    // Closed in on every side, the base lies under its own column and its neighbours': nothing shows.
+    if (hidden == 127u) return;
     const glm::vec3 centre(0.f, h * 0.5f, 0.f);
     for (int i = 0; i < 6; ++i) {
         const int j = (i + 1) % 6;
