@@ -242,7 +242,7 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
 }
 
 // The editor opens on its island lit by the sun, in the weather's sky, and the island is more than a
-// patch: its blocks span a good part of the view.
+// patch: its blocks span more than half the view.
 TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     const auto dataDir =
@@ -279,7 +279,7 @@ TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
                     right = std::max(right, x);
                 }
             }
-        EXPECT_GT(right - left, 1280 / 4);
+        EXPECT_GT(right - left, 1280 / 2) << "the island fills the view";
     }
     engine::Paths::SetDataDir({});
     std::filesystem::remove_all(dataDir);
