@@ -32,11 +32,7 @@ Mesh::Generator Shape(std::string builtin, Params defaults) {
     };
 }
 
-// Faces of convex parts, turned to face away from the part's centre whatever order the corners come in.
-void OutwardTriangle(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-    if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.f - centre) < 0.f) std::swap(b, c);
-    m.AddTriangle(a, b, c);
-}
+// A face of a convex part, turned to face away from the part's centre whatever order the corners come in.
 void OutwardQuad(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
     if (glm::dot(glm::cross(b - a, c - a), (a + b + c + d) * 0.25f - centre) < 0.f) {
         std::swap(b, d);
@@ -66,6 +62,14 @@ unsigned HiddenFaces(const Mesh& m) {
     return static_cast<unsigned>(m.Param(ModelMeshes::HiddenFacesParam, 0.f));
 }
 
+// A flat hexagon at height y, as two quads: eight corners drawn where six triangles' own would be twelve.
+void AddHexCap(Mesh& m, const glm::vec3& centre, float radius, float y) {
+    OutwardQuad(m, centre, HexCorner(0, radius, y), HexCorner(1, radius, y), HexCorner(2, radius, y),
+                HexCorner(3, radius, y));
+    OutwardQuad(m, centre, HexCorner(3, radius, y), HexCorner(4, radius, y), HexCorner(5, radius, y),
+                HexCorner(0, radius, y));
+}
+
 // A hex column with a bevelled top edge, from y 0 up to height. Only the sides below the bevel can be
 // hidden: the bevels of neighbouring columns make the groove between them.
 void BuildBevelHex(Mesh& m) {
@@ -81,12 +85,8 @@ void BuildBevelHex(Mesh& m) {
         OutwardQuad(m, centre, HexCorner(i, r, h - bevel), HexCorner(j, r, h - bevel),
                     HexCorner(j, r - bevel, h), HexCorner(i, r - bevel, h));
     }
-    for (int i = 1; i < 5; ++i) {
-        OutwardTriangle(m, centre, HexCorner(0, r - bevel, h), HexCorner(i, r - bevel, h),
-                        HexCorner(i + 1, r - bevel, h));
-        if (!(hidden & ModelMeshes::HiddenUnderside))
-            OutwardTriangle(m, centre, HexCorner(0, r, 0.f), HexCorner(i, r, 0.f), HexCorner(i + 1, r, 0.f));
-    }
+    AddHexCap(m, centre, r - bevel, h);
+    if (!(hidden & ModelMeshes::HiddenUnderside)) AddHexCap(m, centre, r, 0.f);
 }
 
 // A plain hex column (the block's base), with the same corners and hidden faces as the bevelled one.
@@ -102,11 +102,8 @@ void BuildPlainHex(Mesh& m) {
             OutwardQuad(m, centre, HexCorner(i, r, 0.f), HexCorner(j, r, 0.f), HexCorner(j, r, h),
                         HexCorner(i, r, h));
     }
-    for (int i = 1; i < 5; ++i) {
-        OutwardTriangle(m, centre, HexCorner(0, r, h), HexCorner(i, r, h), HexCorner(i + 1, r, h));
-        if (!(hidden & ModelMeshes::HiddenUnderside))
-            OutwardTriangle(m, centre, HexCorner(0, r, 0.f), HexCorner(i, r, 0.f), HexCorner(i + 1, r, 0.f));
-    }
+    AddHexCap(m, centre, r, h);
+    if (!(hidden & ModelMeshes::HiddenUnderside)) AddHexCap(m, centre, r, 0.f);
 }
 
 // A track piece from the edge towards startPort to the edge towards endPort, in the track model's frame
