@@ -351,8 +351,7 @@ const Renderer::Look& Renderer::_look(const Material* material) {
     return it->second;
 }
 
-const Renderer::GpuMesh* Renderer::_meshOf(MeshRenderer& renderer) {
-    MeshRenderer::DrawState& s = renderer.drawState_;
+const Renderer::GpuMesh* Renderer::_meshOf(MeshRenderer& renderer, MeshRenderer::DrawState& s) {
     if (s.owner != drawStateOwner_ || s.mesh != renderer.mesh.get()) {
         const void* gpu = _mesh(renderer.mesh);
         // Another mesh changes what the depth map shows, as a move does.
@@ -364,10 +363,9 @@ const Renderer::GpuMesh* Renderer::_meshOf(MeshRenderer& renderer) {
     return static_cast<const GpuMesh*>(s.gpu);
 }
 
-bool Renderer::_moving(MeshRenderer& renderer, const glm::mat4& model) {
+bool Renderer::_moving(MeshRenderer::DrawState& s, const glm::mat4& model) {
     // Still after this many frames in the same place: a tween's last steps do not redraw the map each.
     constexpr int kSettled = 3;
-    MeshRenderer::DrawState& s = renderer.drawState_;
     if (s.model != model) {
         s.model = model;
         s.stillFrames = 0;
@@ -382,11 +380,15 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     looks_.clear();
     stats_ = FrameStats{};
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
-    for (MeshRenderer* mr : MeshRenderer::All()) {
+    const std::vector<MeshRenderer*>& all = MeshRenderer::All();
+    std::vector<MeshRenderer::DrawState>& states = MeshRenderer::DrawStates();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        MeshRenderer* mr = all[i];
         if (!mr->mesh || mr->mesh->indices.empty()) continue;
         const int layer = mr->gameObject()->layer();
         if (layer >= 0 && layer < 32 && !(cullingMask & (1 << layer))) continue;
-        const GpuMesh* gpu = _meshOf(*mr);
+        MeshRenderer::DrawState& state = states[i];
+        const GpuMesh* gpu = _meshOf(*mr, state);
         const glm::mat4& model = mr->transform()->localToWorldMatrix();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu->centre, 1.f));
         const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
@@ -408,7 +410,7 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         const float depth = -(view * glm::vec4(centre, 1.f)).z;
         const bool opaque = look.color.w >= 0.999f;
         items_.push_back(Item{gpu, look.texture, glm::determinant(glm::mat3(model)) < 0.f,
-                              opaque && _moving(*mr, model), depth, centre, radius,
+                              opaque && _moving(state, model), depth, centre, radius,
                               Instance{model, look.color, look.emission}});
     }
     // Opaque: what stands still, then what moves (the shadow pass draws them apart), each in runs for

@@ -30,11 +30,11 @@
 #include <vector>
 
 #include "engine/io/Image.h"
+#include "engine/scene3d/MeshRenderer.h"
 
 namespace engine {
 
 class Material;
-class MeshRenderer;
 class Mesh;
 
 class Renderer {
@@ -130,8 +130,8 @@ class Renderer {
     const SceneProgram* _program(int suns, int lights, bool shadows, bool fog);
     const Look& _look(const Material* material);
     // The uploaded mesh of the renderer, and whether it moved in the last frames.
-    const GpuMesh* _meshOf(MeshRenderer& renderer);
-    bool _moving(MeshRenderer& renderer, const glm::mat4& model);
+    const GpuMesh* _meshOf(MeshRenderer& renderer, MeshRenderer::DrawState& state);
+    bool _moving(MeshRenderer::DrawState& state, const glm::mat4& model);
     void _upload();
     // Draws places [begin, end) of the sorted, uploaded list, one instanced call per run of equal mesh,
     // texture and facing; textures are bound only when `textured`. Returns the draw calls.

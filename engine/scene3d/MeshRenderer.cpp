@@ -12,19 +12,29 @@ const std::vector<MeshRenderer*>& MeshRenderer::All() {
     return Registry();
 }
 
+std::vector<MeshRenderer::DrawState>& MeshRenderer::DrawStates() {
+    static std::vector<DrawState> states;
+    return states;
+}
+
 void MeshRenderer::OnEnable() {
     if (registryIndex_ >= 0) return;
     registryIndex_ = static_cast<int>(Registry().size());
     Registry().push_back(this);
+    DrawStates().emplace_back();
 }
 
 void MeshRenderer::OnDisable() {
     if (registryIndex_ < 0) return;
     auto& all = Registry();
+    auto& states = DrawStates();
+    const auto at = static_cast<size_t>(registryIndex_);
     MeshRenderer* last = all.back();
-    all[static_cast<size_t>(registryIndex_)] = last;
+    all[at] = last;
+    states[at] = states.back();
     last->registryIndex_ = registryIndex_;
     all.pop_back();
+    states.pop_back();
     registryIndex_ = -1;
 }
 

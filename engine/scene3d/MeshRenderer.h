@@ -36,9 +36,8 @@ class MeshRenderer : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
-    friend class Renderer;
-    // What the scene renderer keeps of this renderer between frames, so a frame looks nothing up.
+    // What the scene renderer keeps of each drawing renderer between frames, so a frame looks nothing
+    // up: beside All(), place for place (kept out of the renderer, which stays small).
     struct DrawState {
         std::uint64_t owner = 0;  // the scene renderer that filled it in, and its mesh generation
         const Mesh* mesh = nullptr;
@@ -46,7 +45,9 @@ class MeshRenderer : public Component {
         glm::mat4 model{0.f};
         int stillFrames = 0;
     };
-    DrawState drawState_;
+    static std::vector<DrawState>& DrawStates();
+
+  private:
     std::shared_ptr<Material> material_;
     bool instanced_ = false;
     int registryIndex_ = -1;
