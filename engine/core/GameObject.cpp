@@ -10,7 +10,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
