@@ -86,4 +86,16 @@ void BM_SnapshotFullField(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotFullField)->Unit(benchmark::kMicrosecond);
 
+// The frame after a load works out which column sides the neighbours hide, for every block at once.
+void BM_HiddenSidesOfFullField(benchmark::State& state) {
+    LoaderScene s;
+    s.FullFieldRecord();
+    s.eng.Step(1.f / 60.f);
+    for (auto _ : state) {
+        for (const auto& [cell, b] : s.land->Blocks) s.land->Faces.Changed(cell);
+        s.land->Faces.Update(*s.land);
+    }
+}
+BENCHMARK(BM_HiddenSidesOfFullField)->Unit(benchmark::kMillisecond);
+
 }  // namespace

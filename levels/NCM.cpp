@@ -274,6 +274,8 @@ void NCM::Game_StartEditorMode() {
     LevelManager::SetLevel(LevelManager::DefaultLevelName);
     LevelManager::StartEditor();
     FadeOverlay::ShowAndFadeIn();
+    // The new map's island fills the view, as a loaded map does (the touch camera keeps its own zoom).
+    if (!GameSceneLocal::IsTouchUI()) CameraControler::AnimateToMapCenter(1);
 }
 
 void NCM::Game_EnterRunMode() {
@@ -327,6 +329,7 @@ void NCM::Game_CleanEditor4() {
     land.InitLandBlocks(false);
     FadeOverlay::ShowAndFadeIn();
     land.RaiseAppearCenter();
+    if (!GameSceneLocal::IsTouchUI()) CameraControler::AnimateToMapCenter(1);
 }
 
 void NCM::Game_CleanEditor5() {

@@ -61,6 +61,8 @@ TitleDiorama* TitleDiorama::Build() {
                 auto* piece = engine::GameObject::Create("Block", table->transform());
                 piece->transform()->SetLocalPosition(
                     {centre.x, centre.y, -kLevelHeight * static_cast<float>(k)});
+                // Stood up as the map's pieces are: the mesh's up is the table's -z.
+                piece->transform()->SetLocalEulerAngles({90.f, 0.f, 180.f});
                 const bool water = level == 0;
                 const std::string material =
                     water ? "matBlockWater0" : (k == level ? "matBlockEarth1" : "matBlockEarth0");

@@ -1,6 +1,7 @@
 // The tool catalog's layout, its catalog toggles and scroll tracking, badges and tool visibility.
 #include "ui/MainToolPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -567,8 +568,11 @@ void MainToolPanel::ShowTip(ToolTipArea* area) {
         const engine::ui::UiRect r = rt->canvasRect();
         auto* tipRect = tip->gameObject()->GetComponent<engine::ui::RectTransform>();
         tipRect->sizeDelta = {std::max(120.f, tip->preferredWidth() + 24.f), 40.f};
-        // Left of the bar, which stands at the screen's right edge.
-        tipRect->anchoredPosition = {r.x - tipRect->sizeDelta.x - 8.f, r.y + r.height * 0.5f - 20.f};
+        // Left of the whole bar, which stands at the screen's right edge: over the catalog tabs beside the
+        // list it would hide under them.
+        float left = r.x;
+        if (!_inst->isTouch && _inst->_rect) left = std::min(left, _inst->_rect->canvasRect().x);
+        tipRect->anchoredPosition = {left - tipRect->sizeDelta.x - 8.f, r.y + r.height * 0.5f - 20.f};
     }
 }
 

@@ -43,6 +43,10 @@ void checkDirection(int d, const char* what) {
 Land::Land() = default;
 Land::~Land() = default;
 
+void Land::LateUpdate() {
+    Faces.Update(*this);
+}
+
 void Land::Awake() {
     Inst = this;
     WorldModels::RegisterAll();

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/OrderedDictionary.h"
+#include "world/LandFaces.h"
 #include "world/hex/HexCalculator.h"
 #include "world/hex/HexContainer.h"
 #include "world/hex/HexCoordinates.h"
@@ -54,11 +55,14 @@ class Land : public engine::Component {
     engine::OrderedDictionary<Coords, bool> TracksFlag;
     std::vector<std::unique_ptr<Train>> TrainList;
     engine::OrderedDictionary<Coords, TriggerObject*> Triggers;
+    // Leaves out the sides that neighbouring columns hide.
+    LandFaces Faces;
 
     Land();
     ~Land() override;
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Lookups

@@ -49,7 +49,10 @@ engine::GameObject* buildLandBlock() {
     engine::GameObject* visible = child(root, "VisibleModelRoot");
     child(visible, "rotationObject");
     child(visible, "modelRootNormal");
-    child(visible, "modelRootMovable")->SetActive(false);
+    // The plain column's root turns by 90 degrees plus a random sixth; the turn column's by the 90 alone.
+    engine::GameObject* movable = child(visible, "modelRootMovable");
+    movable->transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
+    movable->SetActive(false);
     child(visible, "baseModelRoot");
     // What the pointer's block ray hits: the column from the top down, hidden with the block.
     engine::GameObject* pick = child(visible, "Pointer Collider");
@@ -62,10 +65,14 @@ engine::GameObject* buildLandBlock() {
     return root;
 }
 
+// Column roots turn their pieces by 90 degrees (and sixths): a further 30 puts a piece's sides back
+// against the neighbouring cells.
+constexpr glm::vec3 kOnGrid{0.f, 30.f, 0.f};
+
 // A column piece; its mesh hangs from the pivot upwards in the piece's frame (the block turns it over).
-engine::GameObject* buildPiece(const char* id, const char* mesh) {
+engine::GameObject* buildPiece(const char* id, const char* mesh, glm::vec3 turn = glm::vec3(0.f)) {
     engine::GameObject* root = engine::GameObject::Create(id);
-    meshPart(root, "mesh", mesh, "matBlockEarth");
+    meshPart(root, "mesh", mesh, "matBlockEarth")->transform()->SetLocalEulerAngles(turn);
     return root;
 }
 
@@ -76,6 +83,7 @@ engine::GameObject* buildLowerPiece() {
     engine::GameObject* go = child(root, "mesh");
     ModelMeshes::AddRenderer(go, "block_lower", "matBlockEarth", {{"height", LandBlock::LevelHeight}});
     go->transform()->SetLocalPosition({0.f, -LandBlock::LevelHeight, 0.f});
+    go->transform()->SetLocalEulerAngles(kOnGrid);
     return root;
 }
 
@@ -184,7 +192,8 @@ void WorldModels::RegisterAll() {
 
 void WorldModels::_registerMainModels() {
     registerAtRoot("LandBlock", buildLandBlock);
-    registerAtRoot(LandBlock::PoolNameStaticBlock, [] { return buildPiece("Block_stantic", "block_full"); });
+    registerAtRoot(LandBlock::PoolNameStaticBlock,
+                   [] { return buildPiece("Block_stantic", "block_full", kOnGrid); });
     registerAtRoot(LandBlock::PoolNameLowerBlock, buildLowerPiece);
     registerAtRoot(LandBlock::PoolNameBaseBlock, [] { return buildPiece("block_base", "block_base"); });
     registerAtRoot(LandBlock::PoolNameRotator, [] {

@@ -166,6 +166,12 @@ const char* kUniforms[UniformCount] = {
 const std::string kPaintColor = "_PaintColor";
 const std::string kEmissionColor = "_EmissionColor";
 
+// Marks of a renderer on mesh renderers: one per renderer, and anew whenever it drops meshes.
+std::uint64_t NextDrawStateOwner() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 // The six planes of the view volume, pointing inwards and normalised (xyz normal, w offset).
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -199,6 +205,7 @@ std::unique_ptr<Renderer> Renderer::Create() {
     // Each window starts from the plain look; the game's weather sets its own.
     RenderSettings::Reset();
     r->shadowViewProj_ = glGetUniformLocation(r->shadowProgram_, "uLightViewProj");
+    r->drawStateOwner_ = NextDrawStateOwner();
     glGenBuffers(1, &r->instanceVbo_);
     return r;
 }
@@ -300,6 +307,8 @@ void Renderer::_dropUnusedMeshes() {
         if (it->second.owner.expired()) {
             _free(it->second);
             it = meshes_.erase(it);
+            // A mesh renderer may still point at what was dropped.
+            drawStateOwner_ = NextDrawStateOwner();
         } else {
             ++it;
         }
@@ -342,23 +351,33 @@ const Renderer::Look& Renderer::_look(const Material* material) {
     return it->second;
 }
 
-bool Renderer::_moving(const MeshRenderer* renderer, const glm::mat4& model, const GpuMesh* mesh) {
+const Renderer::GpuMesh* Renderer::_meshOf(MeshRenderer& renderer) {
+    MeshRenderer::DrawState& s = renderer.drawState_;
+    if (s.owner != drawStateOwner_ || s.mesh != renderer.mesh.get()) {
+        const void* gpu = _mesh(renderer.mesh);
+        // Another mesh changes what the depth map shows, as a move does.
+        if (s.gpu != gpu) s.stillFrames = 0;
+        s.gpu = gpu;
+        s.mesh = renderer.mesh.get();
+        s.owner = drawStateOwner_;
+    }
+    return static_cast<const GpuMesh*>(s.gpu);
+}
+
+bool Renderer::_moving(MeshRenderer& renderer, const glm::mat4& model) {
     // Still after this many frames in the same place: a tween's last steps do not redraw the map each.
     constexpr int kSettled = 3;
-    Stance& s = stances_[renderer];
-    if (s.mesh != mesh || s.model != model) {
+    MeshRenderer::DrawState& s = renderer.drawState_;
+    if (s.model != model) {
         s.model = model;
-        s.mesh = mesh;
         s.stillFrames = 0;
     } else if (s.stillFrames < kSettled) {
         ++s.stillFrames;
     }
-    s.seen = frame_;
     return s.stillFrames < kSettled;
 }
 
 void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask) {
-    ++frame_;
     items_.clear();
     looks_.clear();
     stats_ = FrameStats{};
@@ -367,7 +386,7 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         if (!mr->mesh || mr->mesh->indices.empty()) continue;
         const int layer = mr->gameObject()->layer();
         if (layer >= 0 && layer < 32 && !(cullingMask & (1 << layer))) continue;
-        const GpuMesh* gpu = _mesh(mr->mesh);
+        const GpuMesh* gpu = _meshOf(*mr);
         const glm::mat4& model = mr->transform()->localToWorldMatrix();
         const glm::vec3 centre = glm::vec3(model * glm::vec4(gpu->centre, 1.f));
         const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
@@ -389,30 +408,31 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         const float depth = -(view * glm::vec4(centre, 1.f)).z;
         const bool opaque = look.color.w >= 0.999f;
         items_.push_back(Item{gpu, look.texture, glm::determinant(glm::mat3(model)) < 0.f,
-                              opaque && _moving(mr, model, gpu), depth, centre, radius,
+                              opaque && _moving(*mr, model), depth, centre, radius,
                               Instance{model, look.color, look.emission}});
     }
-    // Forget the renderers gone for good now and then.
-    if (stances_.size() > 2 * items_.size() + 256) {
-        for (auto it = stances_.begin(); it != stances_.end();)
-            it = it->second.seen == frame_ ? std::next(it) : stances_.erase(it);
-    }
-    order_.resize(items_.size());
-    for (std::size_t i = 0; i < items_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
-    const auto transparentStart = std::partition(order_.begin(), order_.end(), [this](std::uint32_t i) {
-        return items_[i].instance.color.w >= 0.999f;
-    });
     // Opaque: what stands still, then what moves (the shadow pass draws them apart), each in runs for
-    // instancing, nearest first within a run so hidden pixels fail the depth test before shading.
-    std::sort(order_.begin(), transparentStart, [this](std::uint32_t ia, std::uint32_t ib) {
-        const Item& a = items_[ia];
-        const Item& b = items_[ib];
-        if (a.moving != b.moving) return b.moving;
-        if (a.mesh != b.mesh) return a.mesh < b.mesh;
-        if (a.texture != b.texture) return a.texture < b.texture;
-        if (a.mirrored != b.mirrored) return b.mirrored;
-        return a.depth < b.depth;
-    });
+    // instancing, nearest first within a run so hidden pixels fail the depth test before shading. The
+    // order is packed into one number per item: moving, mesh, texture, facing, then the depth's top
+    // bits (a positive float's bits grow with it).
+    keys_.clear();
+    order_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
+        if (it.instance.color.w < 0.999f) continue;
+        std::uint32_t depthBits;
+        const float depth = std::max(it.depth, 0.f);
+        std::memcpy(&depthBits, &depth, sizeof depthBits);
+        const std::uint64_t key = (it.moving ? 1ull << 63 : 0ull) | (it.mesh->upload & 0xFFFFFFull) << 39 |
+                                  static_cast<std::uint64_t>(it.texture & 0xFFFFu) << 23 |
+                                  (it.mirrored ? 1ull << 22 : 0ull) | depthBits >> 10;
+        keys_.emplace_back(key, static_cast<std::uint32_t>(i));
+    }
+    std::sort(keys_.begin(), keys_.end());
+    for (const auto& k : keys_) order_.push_back(k.second);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].instance.color.w < 0.999f) order_.push_back(static_cast<std::uint32_t>(i));
+    const auto transparentStart = order_.begin() + static_cast<std::ptrdiff_t>(keys_.size());
     // Farthest first, so nearer glass blends over what lies behind it.
     std::sort(transparentStart, order_.end(),
               [this](std::uint32_t a, std::uint32_t b) { return items_[a].depth > items_[b].depth; });

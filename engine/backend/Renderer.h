@@ -110,13 +110,6 @@ class Renderer {
         glm::vec4 emission;
         unsigned texture;
     };
-    // Where a renderer stood in the last frames, to tell what moves.
-    struct Stance {
-        glm::mat4 model;
-        const GpuMesh* mesh = nullptr;
-        int stillFrames = 0;
-        std::uint64_t seen = 0;
-    };
     // The scene shader built for one light setup.
     struct SceneProgram {
         unsigned id = 0;
@@ -136,7 +129,9 @@ class Renderer {
     // it does not build.
     const SceneProgram* _program(int suns, int lights, bool shadows, bool fog);
     const Look& _look(const Material* material);
-    bool _moving(const MeshRenderer* renderer, const glm::mat4& model, const GpuMesh* mesh);
+    // The uploaded mesh of the renderer, and whether it moved in the last frames.
+    const GpuMesh* _meshOf(MeshRenderer& renderer);
+    bool _moving(MeshRenderer& renderer, const glm::mat4& model);
     void _upload();
     // Draws places [begin, end) of the sorted, uploaded list, one instanced call per run of equal mesh,
     // texture and facing; textures are bound only when `textured`. Returns the draw calls.
@@ -156,14 +151,16 @@ class Renderer {
     DepthMap stillShadow_, frameShadow_;  // the still things; those with what moves drawn over
     int shadowSize_ = 0;
     std::uint64_t stillShadowKey_ = 0;  // what the still things' map shows
-    std::uint64_t frame_ = 0, uploads_ = 0;
+    std::uint64_t uploads_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::map<std::string, unsigned> textures_;  // 0: the asset did not load
-    std::unordered_map<const MeshRenderer*, Stance> stances_;
+    // Tells this renderer's marks on mesh renderers from another's, and from before a mesh was dropped.
+    std::uint64_t drawStateOwner_ = 0;
     // Kept between frames so a frame allocates nothing once they have grown.
     std::unordered_map<const Material*, Look> looks_;
     std::vector<Item> items_;
-    std::vector<std::uint32_t> order_;  // items_ in drawing order
+    std::vector<std::uint32_t> order_;                           // items_ in drawing order
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys_;  // the opaque order, packed
     std::vector<Instance> instances_;
     std::size_t opaqueCount_ = 0, movingStart_ = 0;
     FrameStats stats_;

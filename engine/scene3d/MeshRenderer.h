@@ -6,8 +6,11 @@
 //   r->material()->SetColor("_EmissionColor", c);    // this renderer only
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/scene3d/Material.h"
@@ -34,6 +37,16 @@ class MeshRenderer : public Component {
     void OnDisable() override;
 
   private:
+    friend class Renderer;
+    // What the scene renderer keeps of this renderer between frames, so a frame looks nothing up.
+    struct DrawState {
+        std::uint64_t owner = 0;  // the scene renderer that filled it in, and its mesh generation
+        const Mesh* mesh = nullptr;
+        const void* gpu = nullptr;
+        glm::mat4 model{0.f};
+        int stillFrames = 0;
+    };
+    DrawState drawState_;
     std::shared_ptr<Material> material_;
     bool instanced_ = false;
     int registryIndex_ = -1;

@@ -117,10 +117,13 @@ TEST_F(WindowsTest, CurrentWindowAndDarkLayerFollowTheShownList) {
 }
 
 TEST_F(WindowsTest, MissingTemplateIsAnErrorAndChangesNothing) {
-    AntiGUIControl::RegisterWindow({"Ghost", "NoSuchTemplate"});
-    EXPECT_FALSE(AntiGUIControl::RegisterWindow({"Ghost", "Other"}));
-    EXPECT_FALSE(AntiGUIControl::OpenWindow("Ghost"));
-    EXPECT_TRUE(log.Contains("重复注册ScreenName：Ghost"));
+    // The registry outlives the engine: a name of this run's own, so the test can run again.
+    static int runs = 0;
+    const std::string ghost = "Ghost" + std::to_string(++runs);
+    AntiGUIControl::RegisterWindow({ghost, "NoSuchTemplate"});
+    EXPECT_FALSE(AntiGUIControl::RegisterWindow({ghost, "Other"}));
+    EXPECT_FALSE(AntiGUIControl::OpenWindow(ghost));
+    EXPECT_TRUE(log.Contains("重复注册ScreenName：" + ghost));
     EXPECT_TRUE(log.Contains("未找到预制:Windows/NoSuchTemplate"));
     EXPECT_TRUE(AntiGUIControl::CurrentWindowList().empty());
     ExpectErrorsAndClear(2);

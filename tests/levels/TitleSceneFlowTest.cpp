@@ -6,6 +6,8 @@
 
 #include "SceneFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/ui/Views.h"
 #include "input/ControlManager.h"
 #include "levels/ButtonEventManager.h"
@@ -142,7 +144,8 @@ TEST_F(TitleSceneFlowTest, LoginPromptOnlyAtTheFirstEntryWhenTheBuildAsksAndNobo
         SCOPED_TRACE(c.name);
         TitleScene::_firstEnterCheckLoginFlag = true;
         PlatformManager::Inst->build.askForLoginOnStart = c.ask;
-        TamselGame::user.CurrentUserInfo = (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
+        TamselGame::user.CurrentUserInfo =
+            (c.loggedIn) ? std::optional<UserInfoData>(UserInfoData{}) : std::nullopt;
         DZView::Hide(DZView::NetworkLogin_Panel);
         TitleScene::CheckLogin();
         EXPECT_EQ(DZView::IsVisible(DZView::NetworkLogin_Panel), c.prompts);
@@ -174,6 +177,19 @@ TEST_F(TitleSceneFlowTest, StoryIndexKeepsTheFirstLevelOfARepeatedMapName) {
     EXPECT_TRUE(log.Contains("repeats map s_1"));
     EXPECT_EQ(StoryDataManager::GetChapterData(1).levels.size(), 2u);
     EXPECT_THROW(StoryDataManager::GetChapterData(2), std::out_of_range);
+}
+
+// The tabletop behind the menu stands its hex blocks up: every block's axis points up, its top cap at the
+// top.
+TEST_F(TitleSceneFlowTest, TheTabletopsBlocksStandUp) {
+    int blocks = 0;
+    for (engine::MeshRenderer* r : engine::MeshRenderer::All()) {
+        if (!r->mesh || r->mesh->kind() != "block_full") continue;
+        ++blocks;
+        const glm::vec3 axis = glm::normalize(glm::vec3(r->transform()->localToWorldMatrix()[1]));
+        EXPECT_GT(axis.y, 0.999f) << r->gameObject()->name();
+    }
+    EXPECT_GT(blocks, 50);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/MainToolPanel.h"
 #include "ui/NumLimitPanel.h"
 #include "ui/ResourceNumberButton.h"
+#include "ui/ToolTipArea.h"
 
 namespace TamselPuzzle {
 
@@ -139,6 +140,22 @@ TEST_F(ToolCatalogTest, ToolButtonLightsItsFrameAndShowsAHint) {
     EXPECT_TRUE(engine::Views::IsVisible("General", "Control Hint"));
     ClickAt(ScreenOf({0, 2}), 1);
     EXPECT_FALSE(engine::Views::IsVisible("General", "Control Hint"));
+}
+
+// A tool's tooltip stands clear of the bar, left of its catalog tabs, not under them.
+TEST_F(ToolCatalogTest, ToolTipStandsLeftOfTheWholeBar) {
+    MainToolPanel* panel = MainToolPanel::_inst;
+    ToolTipArea* area = nullptr;
+    for (ToolTipArea* a : panel->gameObject()->GetComponentsInChildren<ToolTipArea>(true))
+        if (a->term == "Editor/tool_train") area = a;
+    ASSERT_NE(area, nullptr);
+    MainToolPanel::ShowTip(area);
+    const engine::ui::UiRect tip =
+        panel->_tip->gameObject()->GetComponent<engine::ui::RectTransform>()->canvasRect();
+    EXPECT_LE(tip.x + tip.width, panel->_rect->canvasRect().x);
+    EXPECT_GT(tip.x, 0.f);
+    MainToolPanel::HideTip(area);
+    EXPECT_FALSE(panel->_tip->gameObject()->activeSelf());
 }
 
 TEST_F(ToolCatalogTest, CursorFollowsStateAndButtonControlSwapsInTheDrawnCursor) {

@@ -43,6 +43,7 @@
 #include "world/automaton/AutomatonSystem.h"
 #include "world/automaton/GoalManager.h"
 #include "world/hex/HexGrid.h"
+#include "world/hex/HexUtility.h"
 #include "world/objects/AttachObject.h"
 #include "world/objects/LandBlock.h"
 #include "world/objects/Station.h"
@@ -241,7 +242,7 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
 }
 
 // The editor opens on its island lit by the sun, in the weather's sky, and the island is more than a
-// patch: its blocks span a good part of the view.
+// patch: its blocks span more than half the view.
 TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     const auto dataDir =
@@ -278,7 +279,7 @@ TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
                     right = std::max(right, x);
                 }
             }
-        EXPECT_GT(right - left, 1280 / 4);
+        EXPECT_GT(right - left, 1280 / 2) << "the island fills the view";
     }
     engine::Paths::SetDataDir({});
     std::filesystem::remove_all(dataDir);
@@ -412,10 +413,13 @@ TEST(WorldLook, GalleryHasAPicturePerModelKind) {
             shots.emplace_back(name, b);
         }
     }
-    // A village, an animal and a person, each alone on its block.
-    for (const char* id : {"village1", "creature3", "creature_human1"}) {
+    // Villages (one over three cells, on a ring of blocks), an animal and a person, each on its block.
+    for (const char* id : {"village1", "village11", "creature3", "creature_human1"}) {
         LandBlock* b = cell();
         const std::string poolId = id;
+        if (poolId == "village11")
+            for (const auto& n : HexMapTools::HexUtility::GetNeighbours(b->Coords))
+                s.land->AddNewBlock(n, true);
         if (poolId.starts_with("village"))
             b->AttachObject->NewVillage(poolId, 0);
         else
@@ -457,7 +461,7 @@ TEST(WorldLook, GalleryHasAPicturePerModelKind) {
         s.Shot(name);
         EXPECT_TRUE(std::filesystem::exists(dir / (name + ".png"))) << name;
     }
-    EXPECT_EQ(shots.size(), 6u + 5u + 17u + 3u + 2u);
+    EXPECT_EQ(shots.size(), 6u + 5u + 17u + 4u + 2u);
     // The land's top in the other weathers.
     LandBlock* sample = shots.front().second;
     for (const char* weather : {"Snow", "Sand"}) {

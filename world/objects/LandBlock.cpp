@@ -111,6 +111,8 @@ engine::GameObject* LandBlock::_spawnPiece(ModelPool::Handle& model, engine::Gam
     piece->transform()->SetLocalRotation(PieceRotation());
     rendererSlot = piece->GetComponentInChildren<engine::MeshRenderer>(true);
     _setMat(piece, rendererSlot, _blockMaterials());
+    // A pooled piece comes back with the faces its last block hid.
+    _facesChanged();
     return piece;
 }
 
@@ -118,6 +120,15 @@ void LandBlock::_despawnPiece(engine::GameObject*& piece) {
     if (!piece) return;
     WorldModels::Despawn(WorldModels::MainPool, piece);
     piece = nullptr;
+    _facesChanged();
+}
+
+void LandBlock::_facesChanged() {
+    if (Land::Inst) Land::Inst->Faces.Changed(Coords);
+}
+
+bool LandBlock::IsMovingForFaces() const {
+    return IsTweenPlaying() || (_levelTween.IsActive() && _levelTween.IsPlaying());
 }
 
 const LandBlock::Materials* LandBlock::_blockMaterials() const {
@@ -188,6 +199,7 @@ void LandBlock::SetLevelAndHeight(int toLevel) {
     Level = toLevel;
     glm::vec3 p = transform()->localPosition();
     transform()->SetLocalPosition({p.x, p.y, toLevel * -LevelHeight});
+    _facesChanged();
     if (lowered) _recheckNeighbours();
 }
 
@@ -215,6 +227,7 @@ bool LandBlock::Raise() {
     if (Level >= MaxLevel) return false;
     UpdateModel(Level, Level + 1);
     Level += 1;
+    _facesChanged();
     if (IsWater()) {
         _makeWater();
     } else {
@@ -229,12 +242,14 @@ bool LandBlock::Lower() {
     if (Level <= 0) return false;
     UpdateModel(Level, Level - 1);
     Level -= 1;
+    _facesChanged();
     _recheckNeighbours();
     return true;
 }
 
 void LandBlock::AnimateLevelChange() {
     _levelTween.Kill();
+    _facesChanged();
     float z = Level * -LevelHeight;
     engine::Transform* t = transform();
     _levelTween = engine::Tween::LocalMoveZ(t, z, 0.2f).SetEase(engine::Ease::InBack).OnComplete([t, z] {
@@ -291,12 +306,14 @@ void LandBlock::_replaceTopPiece(ModelPool::Handle& model, float z) {
 void LandBlock::_makeEarth() {
     VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
     BlockTypeId = 0;
+    _facesChanged();
     _replaceTopPiece(staticPiece(), PieceZ(0));
     _freshMaterials();
 }
 
 void LandBlock::_makeWater() {
     BlockTypeId = 1;
+    _facesChanged();
     _replaceTopPiece(lowerPiece(), 0.f);
     _freshMaterials();
 }
@@ -304,6 +321,7 @@ void LandBlock::_makeWater() {
 void LandBlock::SetVisible(bool state) {
     Visible = state;
     VisibleModelRoot->SetActive(state);
+    _facesChanged();
     if (!state) {
         SetLevelAndHeight(0);
     } else if (transform()->localPosition().z > 0.05f) {
@@ -370,6 +388,7 @@ bool LandBlock::BuildPortal(int buildDirection) {
 // ---- turn blocks ----
 
 void LandBlock::_updateRotatable() {
+    _facesChanged();
     modelRootMovable->SetActive(_rotatable);
     modelRootNormal->SetActive(!_rotatable);
     CheckLevel(Level);
@@ -494,6 +513,7 @@ void LandBlock::Appear(float duration, float delay) {
     transform()->SetPosition(rest - glm::vec3(0.f, BlockAppearDistance, 0.f));
     _moveTween =
         engine::Tween::MoveY(transform(), rest.y, duration).SetDelay(delay).SetEase(engine::Ease::InSine);
+    _facesChanged();
 }
 
 void LandBlock::Disappear(float duration, float delay) {
@@ -511,6 +531,7 @@ void LandBlock::Disappear(float duration, float delay) {
     float end = rest.y - ((Level + 1) * LevelHeight + BlockDisappearDistance);
     _moveTween =
         engine::Tween::MoveY(transform(), end, duration).SetDelay(delay).SetEase(engine::Ease::InSine);
+    _facesChanged();
 }
 
 bool LandBlock::IsTweenPlaying() const {
@@ -572,6 +593,7 @@ void LandBlock::OnDisable() {}
 // ---- reset ----
 
 void LandBlock::Remove() {
+    _facesChanged();
     _killTweens();
     _makeEarth();
     _modifyClickedFrame = 0;

@@ -162,12 +162,24 @@ class LandBlock : public engine::Component, public ILayerObject {
     Column& ActiveColumn() { return _rotatable ? _rotateBlockList : _normalBlockList; }
     const Column& ActiveColumn() const { return _rotatable ? _rotateBlockList : _normalBlockList; }
     static float PieceZ(int depthIndex) { return (depthIndex + 1) * LevelHeight; }
+    // The renderer of the active column's piece at the depth index, or of the base; null when not there.
+    engine::MeshRenderer* PieceRenderer(int depthIndex) const {
+        const auto& renderers = _rotatable ? _rotateRenderers : _normalRenderers;
+        const auto k = static_cast<std::size_t>(depthIndex);
+        return ActiveColumn()[k] ? renderers[k] : nullptr;
+    }
+    engine::MeshRenderer* BaseRenderer() const { return _blockBase ? _baseRenderer : nullptr; }
+    // Moving, rising or sinking: its sides do not stay against its neighbours'.
+    bool IsMovingForFaces() const;
 
     void Awake() override;
     void Update() override;
     void OnDisable() override;
 
   private:
+    friend class LandFaces;
+    // Tells the map's face pass that this block's faces, or its neighbours', may have changed.
+    void _facesChanged();
     void _makeEarth();
     void _makeWater();
     void _updateRotatable();
@@ -193,6 +205,10 @@ class LandBlock : public engine::Component, public ILayerObject {
     std::array<engine::MeshRenderer*, ColumnSlots> _normalRenderers{};
     std::array<engine::MeshRenderer*, ColumnSlots> _rotateRenderers{};
     engine::MeshRenderer* _baseRenderer = nullptr;
+    // The face pass's marks: the passes that took this block, and whether it saw it moving.
+    int _facesStamp = 0;
+    int _facesNextStamp = 0;
+    bool _facesSeenMoving = false;
 };
 
 }  // namespace TamselPuzzle

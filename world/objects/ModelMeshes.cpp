@@ -32,11 +32,7 @@ Mesh::Generator Shape(std::string builtin, Params defaults) {
     };
 }
 
-// Faces of convex parts, turned to face away from the part's centre whatever order the corners come in.
-void OutwardTriangle(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-    if (glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.f - centre) < 0.f) std::swap(b, c);
-    m.AddTriangle(a, b, c);
-}
+// A face of a convex part, turned to face away from the part's centre whatever order the corners come in.
 void OutwardQuad(Mesh& m, const glm::vec3& centre, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
     if (glm::dot(glm::cross(b - a, c - a), (a + b + c + d) * 0.25f - centre) < 0.f) {
         std::swap(b, d);
@@ -55,27 +51,59 @@ void AddBox(Mesh& m, const std::array<glm::vec3, 8>& c, unsigned skip = 0) {
         if (!(skip & (4u << i))) OutwardQuad(m, centre, c[i], c[(i + 1) % 4], c[4 + (i + 1) % 4], c[4 + i]);
 }
 
-// A hex column with a bevelled top edge, corners towards ±z, from y 0 up to height.
+// Corner i of a hex column's ring, corners towards ±z: side i runs from corner i to corner i + 1.
+glm::vec3 HexCorner(int i, float radius, float y) {
+    const float a = glm::radians(90.f + 60.f * static_cast<float>(i));
+    return glm::vec3(radius * std::cos(a), y, radius * std::sin(a));
+}
+
+// Which faces of a column piece its neighbours hide: bit i the side from corner i, bit 6 the underside.
+unsigned HiddenFaces(const Mesh& m) {
+    return static_cast<unsigned>(m.Param(ModelMeshes::HiddenFacesParam, 0.f));
+}
+
+// A flat hexagon at height y, as two quads: eight corners drawn where six triangles' own would be twelve.
+void AddHexCap(Mesh& m, const glm::vec3& centre, float radius, float y) {
+    OutwardQuad(m, centre, HexCorner(0, radius, y), HexCorner(1, radius, y), HexCorner(2, radius, y),
+                HexCorner(3, radius, y));
+    OutwardQuad(m, centre, HexCorner(3, radius, y), HexCorner(4, radius, y), HexCorner(5, radius, y),
+                HexCorner(0, radius, y));
+}
+
+// A hex column with a bevelled top edge, from y 0 up to height. Only the sides below the bevel can be
+// hidden: the bevels of neighbouring columns make the groove between them.
 void BuildBevelHex(Mesh& m) {
     const float r = m.Param("outerRadius", 0.5f), h = m.Param("height", 0.4f);
     const float bevel = std::min(m.Param("bevel", 0.04f), h * 0.5f);
+    const unsigned hidden = HiddenFaces(m);
     const glm::vec3 centre(0.f, h * 0.5f, 0.f);
-    auto corner = [](int i, float radius, float y) {
-        const float a = glm::radians(90.f + 60.f * static_cast<float>(i));
-        return glm::vec3(radius * std::cos(a), y, radius * std::sin(a));
-    };
     for (int i = 0; i < 6; ++i) {
         const int j = (i + 1) % 6;
-        OutwardQuad(m, centre, corner(i, r, 0.f), corner(j, r, 0.f), corner(j, r, h - bevel),
-                    corner(i, r, h - bevel));
-        OutwardQuad(m, centre, corner(i, r, h - bevel), corner(j, r, h - bevel), corner(j, r - bevel, h),
-                    corner(i, r - bevel, h));
+        if (!(hidden & (1u << i)))
+            OutwardQuad(m, centre, HexCorner(i, r, 0.f), HexCorner(j, r, 0.f), HexCorner(j, r, h - bevel),
+                        HexCorner(i, r, h - bevel));
+        OutwardQuad(m, centre, HexCorner(i, r, h - bevel), HexCorner(j, r, h - bevel),
+                    HexCorner(j, r - bevel, h), HexCorner(i, r - bevel, h));
     }
-    for (int i = 1; i < 5; ++i) {
-        OutwardTriangle(m, centre, corner(0, r - bevel, h), corner(i, r - bevel, h),
-                        corner(i + 1, r - bevel, h));
-        OutwardTriangle(m, centre, corner(0, r, 0.f), corner(i, r, 0.f), corner(i + 1, r, 0.f));
+    AddHexCap(m, centre, r - bevel, h);
+    if (!(hidden & ModelMeshes::HiddenUnderside)) AddHexCap(m, centre, r, 0.f);
+}
+
+// A plain hex column (the block's base), with the same corners and hidden faces as the bevelled one.
+void BuildPlainHex(Mesh& m) {
+    const float r = m.Param("outerRadius", 0.5f), h = m.Param("height", 0.1f);
+    const unsigned hidden = HiddenFaces(m);
+    // Closed in on every side, the base lies under its own column and its neighbours': nothing shows.
+    if (hidden == 127u) return;
+    const glm::vec3 centre(0.f, h * 0.5f, 0.f);
+    for (int i = 0; i < 6; ++i) {
+        const int j = (i + 1) % 6;
+        if (!(hidden & (1u << i)))
+            OutwardQuad(m, centre, HexCorner(i, r, 0.f), HexCorner(j, r, 0.f), HexCorner(j, r, h),
+                        HexCorner(i, r, h));
     }
+    AddHexCap(m, centre, r, h);
+    if (!(hidden & ModelMeshes::HiddenUnderside)) AddHexCap(m, centre, r, 0.f);
 }
 
 // A track piece from the edge towards startPort to the edge towards endPort, in the track model's frame
@@ -178,7 +206,11 @@ void ModelMeshes::_registerGenerators() {
              m.SetParam("bevel", m.Param("bevel", 0.03f));
              BuildBevelHex(m);
          }},
-        {"block_base", Shape("HexColumn", {{"outerRadius", 0.52f}, {"height", 0.1f}})},
+        {"block_base",
+         [](Mesh& m) {
+             m.SetParam("outerRadius", m.Param("outerRadius", 0.52f));
+             BuildPlainHex(m);
+         }},
         {"rotator", Shape("Cylinder", {{"radius", 0.12f}, {"height", 0.04f}})},
         {"train_head", Shape("Box", {{"width", 0.3f}, {"height", 0.3f}, {"depth", 0.55f}})},
         {"train_cabin", Shape("Box", {{"width", 0.3f}, {"height", 0.25f}, {"depth", 0.5f}})},
@@ -222,6 +254,39 @@ engine::MeshRenderer* ModelMeshes::AddRenderer(engine::GameObject* go, const std
     r->mesh = Get(kind, params);
     r->SetSharedMaterial(Global::SharedMaterial(material));
     return r;
+}
+
+std::shared_ptr<const Mesh> ModelMeshes::WithHiddenFaces(const std::shared_ptr<const Mesh>& mesh,
+                                                         unsigned hidden) {
+    if (!mesh) return mesh;
+    const std::string& kind = mesh->kind();
+    if (kind != "block_full" && kind != "block_lower" && kind != "block_base") return mesh;
+    // Keyed by the mesh with every face; a hiding mesh finds its way back to that one first.
+    struct Variants {
+        std::shared_ptr<const Mesh> all;
+        std::array<std::shared_ptr<const Mesh>, 128> hiding;
+    };
+    static std::map<const Mesh*, Variants> byFull;
+    static std::map<const Mesh*, const Mesh*> fullOf;
+    const Mesh* full = mesh.get();
+    if (auto back = fullOf.find(full); back != fullOf.end()) full = back->second;
+    auto [it, added] = byFull.try_emplace(full);
+    Variants& v = it->second;
+    if (added) v.all = mesh;
+    hidden &= 127u;
+    if (hidden == 0) return v.all;
+    std::shared_ptr<const Mesh>& variant = v.hiding[hidden];
+    if (!variant) {
+        Params params = v.all->params();
+        params[HiddenFacesParam] = static_cast<float>(hidden);
+        variant = Get(kind, params);
+        fullOf[variant.get()] = v.all.get();
+    }
+    return variant;
+}
+
+unsigned ModelMeshes::HiddenFacesOf(const engine::Mesh& mesh) {
+    return HiddenFaces(mesh);
 }
 
 std::size_t ModelMeshes::CachedCount() {

@@ -33,6 +33,16 @@ class ModelMeshes {
     static engine::MeshRenderer* AddRenderer(engine::GameObject* go, const std::string& kind,
                                              const std::string& material, const Params& params = {});
 
+    // Column pieces ("block_full", "block_lower", "block_base") leave out the faces their neighbours
+    // hide: bit i is the side from corner i to corner i + 1, HiddenUnderside the face they stand on.
+    // The same mesh with those faces left out (none: the mesh with every face); other kinds come back
+    // as they are.
+    static constexpr const char* HiddenFacesParam = "hiddenFaces";
+    static constexpr unsigned HiddenUnderside = 1u << 6;
+    static std::shared_ptr<const engine::Mesh> WithHiddenFaces(
+        const std::shared_ptr<const engine::Mesh>& mesh, unsigned hidden);
+    static unsigned HiddenFacesOf(const engine::Mesh& mesh);
+
     // Meshes built so far; parts naming the same kind and parameters add none.
     static std::size_t CachedCount();
 

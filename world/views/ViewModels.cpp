@@ -15,6 +15,9 @@
 #include "levels/DroviTweenPosition.h"
 #include "ui/ExclamationMark3D.h"
 #include "ui/SolutionIcon.h"
+#include "world/hex/HexCalculator.h"
+#include "world/hex/HexUtility.h"
+#include "world/objects/AttachObject.h"
 #include "world/objects/Manufacture.h"
 #include "world/objects/ModelMeshes.h"
 #include "world/objects/Station.h"
@@ -503,6 +506,23 @@ std::vector<Piece> SoloShape(const std::string& id) {
              "matRoofGreen",
              {0.2f, 0.12f, 0.2f}},
         };
+        // A village that covers neighbouring cells has a cottage on each of them, so the cells it keeps
+        // from other things show it. The model stands up from the map's frame: map x-y is its x-z.
+        const HexMapTools::HexCalculator grid;
+        const glm::vec3 home = grid.HexToLocalPosition(HexMapTools::HexCoordinates::Zero);
+        const auto covers = AttachObject::GetOccupyByPoolId(id, 0);
+        for (int d = 0; d < 6; ++d) {
+            if (!covers[static_cast<std::size_t>(d)]) continue;
+            const glm::vec3 o = grid.HexToLocalPosition(HexMapTools::HexUtility::GetNeighbour(
+                                    HexMapTools::HexCoordinates::Zero, d)) -
+                                home;
+            const glm::vec3 at(o.x, 0.f, o.y);
+            out.push_back(box(0.26f, 0.2f, 0.22f, "matBuilding", at + glm::vec3(0.f, 0.1f, 0.f)));
+            out.push_back({"Prism",
+                           {{"width", 0.3f}, {"height", 0.14f}, {"depth", 0.26f}},
+                           roofs[(n + d) % 3],
+                           at + glm::vec3(0.f, 0.2f, 0.f)});
+        }
         return out;
     }
     if (id.starts_with("creature_human")) {

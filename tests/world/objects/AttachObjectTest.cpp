@@ -1,10 +1,16 @@
 // The attachment slot: villages and creatures, their masks and turns, and tracks in the slot.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
+#include <glm/glm.hpp>
+
 #include "ObjectsFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Pools.h"
+#include "world/hex/HexUtility.h"
 #include "world/objects/ArgumentOutOfRangeError.h"
 #include "world/objects/KeyNotFoundError.h"
 #include "world/objects/TrackObject.h"
@@ -86,6 +92,38 @@ TEST_F(AttachObjectTest, VillageTurnsKeepTheirSignAndTheSlotEmptiesOnRemoval) {
     EXPECT_TRUE(slot.IsCreature());  // the kind outlives the model
     EXPECT_EQ(slot.PoolId, "creature_human1");
     EXPECT_EQ(engine::Pools::DespawnedCount("Creature", "creature_human1"), 1);
+}
+
+// A village standing over several cells shows cottages on each cell it covers, turned or not, and on
+// no other.
+TEST_F(AttachObjectTest, VillagesDrawOverEveryCellTheyCover) {
+    const HexMapTools::HexCoordinates at{0, 0};
+    LandBlock* home = Block(at.x, at.y);
+    std::array<LandBlock*, 6> ring{};
+    for (int d = 0; d < 6; ++d) {
+        const auto c = HexMapTools::HexUtility::GetNeighbour(at, d);
+        ring[static_cast<std::size_t>(d)] = Block(c.x, c.y);
+    }
+    const glm::vec3 up = glm::normalize(land->transform()->TransformDirection({0.f, 0.f, -1.f}));
+    const auto flat = [&](glm::vec3 p) { return p - up * glm::dot(p, up); };
+    for (const char* id : {"village11", "village14", "village5", "village1"}) {
+        for (int dir : {0, 2, -1}) {
+            home->AttachObject->NewVillage(id, dir);
+            for (LandBlock* n : ring) {
+                const bool covered = land->GetOccupyByBlock(n) == home;
+                bool drawn = false;
+                for (auto* r :
+                     home->AttachObject->GetSoloSceneObject()->GetComponentsInChildren<engine::MeshRenderer>(
+                         true)) {
+                    const glm::vec3 p =
+                        r->transform()->TransformPoint(0.5f * (r->mesh->boundsMin() + r->mesh->boundsMax()));
+                    if (glm::length(flat(p - n->transform()->position())) < 0.3f) drawn = true;
+                }
+                EXPECT_EQ(drawn, covered)
+                    << id << " turned " << dir << " at " << n->Coords.x << "," << n->Coords.y;
+            }
+        }
+    }
 }
 
 TEST_F(AttachObjectTest, TrackInTheSlotTurnsThroughThePiece) {
