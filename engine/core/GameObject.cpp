@@ -10,7 +10,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -92,7 +92,12 @@ void GameObject::_refreshActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // the subtree's values follow from this one
     activeInHierarchy_ = now;
-    for (Transform* child : transform_.children()) child->gameObject()->_refreshActiveInHierarchy();
+    // The objects of a tree lie apart in memory: ask for every child (and for the component list that the
+    // activation walk reads next) at once, so the cache misses overlap instead of coming one by one.
+    if (!components_.empty()) __builtin_prefetch(components_.data());
+    const std::vector<Transform*>& kids = transform_.children();
+    for (Transform* child : kids) __builtin_prefetch(child);
+    for (Transform* child : kids) child->gameObject()->_refreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -105,6 +110,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::_propagateActive(bool nowActive) {
+    for (const auto& c : components_) __builtin_prefetch(c.get());
     if (nowActive) {
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i].get();

@@ -146,14 +146,16 @@ class GameObject : public Object {
     // Recomputes the cached activity of this object and, where it changed, of its subtree.
     void _refreshActiveInHierarchy();
 
-    std::string name_;
-    Scene* scene_;
-    Transform transform_{this};
+    // What an activity change reads comes first, next to the transform's parent and children: spawning
+    // a map walks thousands of objects, and each line of an object it touches is a cache miss.
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     int layer_ = 0;
+    Scene* scene_;
+    Transform transform_{this};
+    std::string name_;
 };
 
 }  // namespace engine

@@ -99,19 +99,20 @@ class Transform {
     void _markDirty();
     void _detach();
 
+    // The tree, the stale flags and the local pose first: placing a fresh object touches only these.
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Invariant, for the matrix and the rotation each: the descendants of a stale transform are stale too.
+    mutable bool dirty_ = true;
+    mutable bool rotationDirty_ = true;
+    mutable bool inverseDirty_ = true;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
     mutable glm::mat4 world_{1.f};
-    // Invariant, for the matrix and the rotation each: the descendants of a stale transform are stale too.
-    mutable bool dirty_ = true;
     mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
-    mutable bool rotationDirty_ = true;
     mutable glm::mat4 worldInverse_{1.f};
-    mutable bool inverseDirty_ = true;
     mutable std::uint64_t worldVersion_ = 0;
 };
 

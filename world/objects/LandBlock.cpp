@@ -604,12 +604,11 @@ void LandBlock::Remove() {
     modelRootMovable->SetActive(false);
     modelRootNormal->SetActive(true);
     Level = 0;
-    for (Column* col : {&_normalBlockList, &_rotateBlockList}) {
-        for (engine::GameObject*& p : *col) _despawnPiece(p);
-        col->fill(nullptr);
-    }
+    // Every block has a top piece and a base: they stay on the block in the pool, so the next map finds
+    // them in place instead of taking them from the pool again.
+    for (int k = 1; k < ColumnSlots; ++k) _despawnPiece(_normalBlockList[k]);
+    for (engine::GameObject*& p : _rotateBlockList) _despawnPiece(p);
     SetVisible(true);
-    _despawnPiece(_blockBase);
     WorldModels::Despawn(WorldModels::MainPool, gameObject());
     VisibleModelRoot->transform()->SetLocalPosition({0.f, 0.f, 0.f});
 }

@@ -138,10 +138,12 @@ TrackObject* TrackObject::Create(TrackType id, LandBlock* parentBlock) {
 
 void TrackObject::SetModel(TrackType type) {
     const ShapeRow& shape = Shape(type);
-    if (ModelObject) ModelPool::Despawn(ModelObject);
+    // A piece taken again from the pool still holds its last shape's model: the same shape keeps it.
+    const bool keep = ModelObject && type == Type && ModelObject->transform()->parent() == transform();
+    if (ModelObject && !keep) ModelPool::Despawn(ModelObject);
     Direction = 0;
     Type = type;
-    ModelObject = shapeModel(type).Spawn(transform());
+    if (!keep) ModelObject = shapeModel(type).Spawn(transform());
     ModelObject->transform()->SetLocalPosition(glm::vec3(0.f));
     ModelObject->transform()->SetLocalEulerAngles(glm::vec3(0.f));
     const TrackModel* model = ModelObject->GetComponent<TrackModel>();

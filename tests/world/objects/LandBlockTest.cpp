@@ -282,6 +282,36 @@ TEST_F(LandTest, AReusedBlockEndsAtItsRestingHeight) {
     EXPECT_NEAR(again->transform()->position().y, restY, 1e-5f);
 }
 
+// A block keeps its top piece and base in the pool; whatever else it had on the last map stays behind.
+TEST_F(LandTest, AReusedBlockComesBackWithOnlyItsTopPieceAndBase) {
+    struct Case {
+        bool earth;
+        const char* top;
+        float topZ;
+    };
+    for (const Case& c : {Case{true, "Block_stantic", 0.4f}, Case{false, "block_lower", 0.f}}) {
+        SCOPED_TRACE(c.top);
+        LandBlock* b = Block({0, 0}, 3);
+        land->SetBlockRotatable(b, 2, false);
+        b->LoadToWater();
+        engine::GameObject* base = b->_blockBase;
+        land->Reset();
+        spawns.clear();
+        RecordPool();
+        LandBlock* again = land->AddNewBlock({0, 0}, c.earth);
+        ASSERT_EQ(again, b);
+        EXPECT_EQ(present(*again), (std::vector<int>{0}));
+        EXPECT_EQ(again->_normalBlockList[0]->name(), c.top);
+        EXPECT_FLOAT_EQ(again->_normalBlockList[0]->transform()->localPosition().z, c.topZ);
+        EXPECT_TRUE(again->_normalBlockList[0]->activeInHierarchy());
+        EXPECT_EQ(again->_blockBase, base);
+        EXPECT_FLOAT_EQ(baseZ(*again), 0.4f);
+        for (engine::GameObject* p : again->_rotateBlockList) EXPECT_EQ(p, nullptr);
+        EXPECT_EQ(spawns["block_base"] + spawns["Block_stantic"], 0);
+        land->Reset();
+    }
+}
+
 TEST_F(LandTest, ShineFlashesThePieceMaterialAndEndsDark) {
     LandBlock* b = Block({0, 0}, 1);
     auto* r = b->_normalBlockList[0]->GetComponentInChildren<engine::MeshRenderer>(true);
