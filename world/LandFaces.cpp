@@ -34,7 +34,6 @@ unsigned SidesAgainst(const Land& land, const LandBlock& block, const engine::Tr
     const glm::vec3 up = glm::normalize(turn[1]);
     const glm::vec3 at = block.transform()->position();
     std::array<glm::vec3, 6> towards{};
-    std::array<const LandBlock*, 6> next{};
     int count = 0;
     for (const auto& cell : HexUtility::GetNeighbours(block.Coords)) {
         const LandBlock* n = land.GetBlock(cell);
@@ -43,9 +42,7 @@ unsigned SidesAgainst(const Land& land, const LandBlock& block, const engine::Tr
         d -= up * glm::dot(d, up);
         const float length = glm::length(d);
         if (length < 1e-4f) continue;
-        towards[static_cast<std::size_t>(count)] = d / length;
-        next[static_cast<std::size_t>(count)] = n;
-        ++count;
+        towards[static_cast<std::size_t>(count++)] = d / length;
     }
     unsigned sides = 0;
     for (int i = 0; i < 6 && count > 0; ++i) {

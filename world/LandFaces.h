@@ -21,7 +21,6 @@ class LandFaces {
   public:
     void Changed(const HexMapTools::HexCoordinates& cell) { _pending.push_back(cell); }
     void Update(const Land& land);
-    bool Pending() const { return !_pending.empty(); }
 
     // The faces of the block's pieces that its neighbours hide now (bits as ModelMeshes::WithHiddenFaces).
     static unsigned HiddenFaces(const Land& land, const LandBlock& block, int depthIndex);

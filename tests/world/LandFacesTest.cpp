@@ -157,6 +157,18 @@ TEST_F(LandFacesTest, PiecesBackFromThePoolShowTheSidesOfTheirNewPlace) {
     ring_[4]->Lower();
     eng->Step(1.f / 60.f);
     EXPECT_EQ(OpenSides(*b, *b->PieceRenderer(0)), (std::multiset<int>{4}));
+
+    // A piece taken from the pool while its block moves shows all its sides from the next frame.
+    LandBlock* m = Ringed({0, 8}, 1, {2, 2, 2, 2, 2, 2});
+    Settle();
+    m->Appear(1.f, 0.f);
+    Settle();
+    ring_[0]->SetLevelAndHeight(0);  // its lowest piece, sides hidden, back to the pool
+    eng->Step(1.f / 60.f);
+    MouseUX::LeftClickFrame = 2;
+    ASSERT_TRUE(m->Raise());
+    eng->Step(1.f / 60.f);
+    for (int k = 0; k <= m->Level; ++k) EXPECT_EQ(OpenSides(*m, *m->PieceRenderer(k)).size(), 6u) << k;
 }
 
 }  // namespace

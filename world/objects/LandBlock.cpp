@@ -124,6 +124,8 @@ void LandBlock::_despawnPiece(engine::GameObject*& piece) {
 }
 
 void LandBlock::_facesChanged() {
+    // A change while it moves (a piece from the pool, say) is worked out once more.
+    _facesSeenMoving = false;
     if (Land::Inst) Land::Inst->Faces.Changed(Coords);
 }
 
