@@ -13,12 +13,21 @@
 #ifndef TP_SOURCE_DIR
 #define TP_SOURCE_DIR "."
 #endif
+// The build names the program's folder and its variables' prefix.
+#ifndef ENGINE_APP_FOLDER
+#define ENGINE_APP_FOLDER "Game"
+#endif
+#ifndef ENGINE_ENV_PREFIX
+#define ENGINE_ENV_PREFIX "GAME"
+#endif
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-const char* kAppFolder = "TamselPuzzle";
+const char* kAppFolder = ENGINE_APP_FOLDER;
+const char* kDataDirVariable = ENGINE_ENV_PREFIX "_DATA_DIR";
+const char* kAssetsDirVariable = ENGINE_ENV_PREFIX "_ASSETS_DIR";
 
 std::optional<fs::path> g_dataDirOverride;
 std::optional<fs::path> g_exeAssetsDir;  // cached walk from the executable; empty path: none found
@@ -54,7 +63,7 @@ std::optional<fs::path> FindAssetsFromExecutable() {
 
 fs::path Paths::DataDir() {
     if (g_dataDirOverride) return *g_dataDirOverride;
-    if (auto dir = Env("TAMSEL_DATA_DIR")) return *dir;
+    if (auto dir = Env(kDataDirVariable)) return *dir;
     if (auto xdg = Env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
         return fs::path(*xdg) / kAppFolder;
     return HomeDir() / ".local" / "share" / kAppFolder;
@@ -71,7 +80,7 @@ void Paths::SetDataDir(const fs::path& dir) {
 }
 
 fs::path Paths::AssetsDir() {
-    if (auto dir = Env("TAMSEL_ASSETS_DIR")) return *dir;
+    if (auto dir = Env(kAssetsDirVariable)) return *dir;
     if (!g_exeAssetsSearched) {
         g_exeAssetsDir = FindAssetsFromExecutable();
         g_exeAssetsSearched = true;

@@ -1,7 +1,7 @@
 // The preferences store: string, int and float values by key, kept in the data folder as one JSON
 // file "prefs.json".
 //
-//   engine::Prefs::SetString("TamselGame_Token", token);
+//   engine::Prefs::SetString("Player_Token", token);
 //   engine::Prefs::Save();                       // nothing reaches the disk before Save
 //   int n = engine::Prefs::GetInt("Anti_PlayTime", 0);
 //

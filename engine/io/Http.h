@@ -2,7 +2,7 @@
 //
 //   engine::HttpRequest req;
 //   req.method = engine::HttpRequest::Method::Post;
-//   req.url = "https://service.example.invalid/tamsel/playerLogin";
+//   req.url = "https://service.example.invalid/game/playerLogin";
 //   req.contentType = "application/json";
 //   req.body = ...;
 //   auto id = engine::Http::Send(std::move(req), [](engine::HttpResponse& r) { ... });  // main thread
