@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "SmallWindow.h"
 #include "engine/backend/Renderer.h"
@@ -69,10 +70,7 @@ void Click(engine::Engine& eng, glm::ivec2 p) {
 TEST(ComplianceWindow, PrivacyConsentAtFirstStartIsAcceptedByClicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     engine::LogCapture log;
-    const auto data =
-        std::filesystem::temp_directory_path() / ("tp_compliance_window_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    engine::Paths::SetDataDir(data);
+    const ScratchDataDir data("tp_compliance_window");
     {
         engine::Engine eng(SmallWindow("compliance"));
         ASSERT_NE(eng.imgui(), nullptr);
@@ -130,6 +128,4 @@ TEST(ComplianceWindow, PrivacyConsentAtFirstStartIsAcceptedByClicks) {
         engine::Assets::ClearOverrides();
     }
     TamselPuzzle::PlatformManager::AntiAddiction.reset();
-    engine::Paths::SetDataDir({});
-    std::filesystem::remove_all(data);
 }

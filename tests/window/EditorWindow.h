@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "SmallWindow.h"
 #include "engine/core/Engine.h"
@@ -27,21 +28,6 @@
 #include "platform/PlatformManager.h"
 #include "world/Land.h"
 #include "world/objects/LandBlock.h"
-
-// The game's data folder for one test, gone afterwards.
-struct ScratchDataDir {
-    std::filesystem::path dir;
-    explicit ScratchDataDir(const std::string& name)
-        : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir);
-        engine::Paths::SetDataDir(dir);
-    }
-    ~ScratchDataDir() {
-        engine::Paths::SetDataDir({});
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-};
 
 inline engine::EngineConfig EditorWindowConfig(const char* title) {
     engine::EngineConfig config = SmallWindow(title);

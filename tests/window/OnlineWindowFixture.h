@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "SmallWindow.h"
 #include "StandinService.h"
@@ -55,9 +57,7 @@ class OnlineWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir = fs::temp_directory_path() / ("tp_online_window_" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
+        data.emplace("tp_online_window");
         ASSERT_TRUE(service.Start());
         setenv("TAMSEL_SERVICE_URL", service.Url().c_str(), 1);
         ServiceConfig::Unload();
@@ -75,8 +75,7 @@ class OnlineWindow : public ::testing::Test {
         eng.reset();
         unsetenv("TAMSEL_SERVICE_URL");
         ServiceConfig::Unload();
-        engine::Paths::SetDataDir({});
-        fs::remove_all(dataDir);
+        data.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step(1.f / 60.f);
@@ -133,7 +132,7 @@ class OnlineWindow : public ::testing::Test {
         TamselGame::user.Logout();
     }
 
-    fs::path dataDir;
+    std::optional<ScratchDataDir> data;
     standin::StandinService service;
     std::unique_ptr<engine::Engine> eng;
 };

@@ -8,8 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "WidgetClicks.h"
 #include "engine/backend/Display.h"
@@ -46,9 +48,7 @@ class PanelsWindowTest : public ::testing::Test {
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
         engine::Display::Reset();
-        dataDir = std::filesystem::temp_directory_path() / ("tp_panels_window_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
+        data.emplace("tp_panels_window");
         LevelManager::Mode = LevelEditorMode::Editor;
         engine::EngineConfig config;
         config.headless = false;
@@ -63,8 +63,7 @@ class PanelsWindowTest : public ::testing::Test {
     void TearDown() override {
         eng.reset();
         engine::Display::Reset();
-        engine::Paths::SetDataDir({});
-        std::filesystem::remove_all(dataDir);
+        data.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step(kFrame);
@@ -111,7 +110,7 @@ class PanelsWindowTest : public ::testing::Test {
         glm::ivec2 at{0};
         std::array<int, 3> rgb{};
     } probe;
-    std::filesystem::path dataDir;
+    std::optional<ScratchDataDir> data;
     std::unique_ptr<engine::Engine> eng;
 };
 

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "WidgetClicks.h"
 #include "engine/backend/Renderer.h"
@@ -44,9 +46,7 @@ class StoryWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir = std::filesystem::temp_directory_path() / ("tp_story_window_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
+        data.emplace("tp_story_window");
         LevelManager::Mode = LevelEditorMode::Editor;
         LevelManager::_lastIsLevel = false;
         StoryBookManager::State = StoryBookState::Closed;
@@ -63,8 +63,7 @@ class StoryWindowTest : public ::testing::Test {
     }
     void TearDown() override {
         eng.reset();
-        engine::Paths::SetDataDir({});
-        std::filesystem::remove_all(dataDir);
+        data.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step(kFrame);
@@ -126,7 +125,7 @@ class StoryWindowTest : public ::testing::Test {
         int x = 0, y = 0, w = 0, h = 0;
         engine::Image pixels;
     } area;
-    std::filesystem::path dataDir;
+    std::optional<ScratchDataDir> data;
     std::unique_ptr<engine::Engine> eng;
 };
 

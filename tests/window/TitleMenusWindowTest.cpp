@@ -3,12 +3,14 @@
 // it with its thumbnail and plays it. Skipped when there is no display.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <optional>
 
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "SmallWindow.h"
 #include "WidgetClicks.h"
@@ -40,9 +42,7 @@ class TitleMenusWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir = fs::temp_directory_path() / ("tp_title_window_" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
+        data.emplace("tp_title_window");
         LevelManager::Mode = LevelEditorMode::Editor;
         LevelManager::_lastIsLevel = false;
         TamselGame::user.CurrentUserInfo.reset();
@@ -57,8 +57,7 @@ class TitleMenusWindow : public ::testing::Test {
     void TearDown() override {
         if (!eng) return;
         eng.reset();
-        engine::Paths::SetDataDir({});
-        fs::remove_all(dataDir);
+        data.reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step(1.f / 60.f);
@@ -81,7 +80,7 @@ class TitleMenusWindow : public ::testing::Test {
     }
     static bool Visible(const char* view) { return engine::Views::IsVisible("General", view); }
 
-    fs::path dataDir;
+    std::optional<ScratchDataDir> data;
     std::unique_ptr<engine::Engine> eng;
 };
 
@@ -131,7 +130,7 @@ TEST_F(TitleMenusWindow, TitleToEditorSaveAndBackToFreePlayWhichListsAndPlaysThe
     Click(Under("Main Menu Panel", "Save"));
     ASSERT_TRUE(Visible("Main Menu Map"));
     Click(Under("Main Menu Map", "Save"));
-    const fs::path maps = dataDir / "PlayerMaps";
+    const fs::path maps = data->dir / "PlayerMaps";
     auto savedMaps = [&] {
         int n = 0;
         std::error_code ec;

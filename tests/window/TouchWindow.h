@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "ScratchDataDir.h"
 #include "SdlEvents.h"
 #include "SmallWindow.h"
 #include "editor/EditorCore.h"
@@ -39,9 +41,7 @@ class TouchWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-        dataDir = std::filesystem::temp_directory_path() / ("tp_touch_window_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::Paths::SetDataDir(dataDir);
+        data.emplace("tp_touch_window");
         engine::EngineConfig config = SmallWindow("touch");
         config.screenWidth = 1280;
         config.screenHeight = 720;
@@ -60,8 +60,7 @@ class TouchWindow : public ::testing::Test {
         eng.reset();
         SceneBuilders::CommandLineUiType.reset();
         engine::Input::simulateMouseWithTouches = false;
-        engine::Paths::SetDataDir({});
-        std::filesystem::remove_all(dataDir);
+        data.reset();
     }
     static std::string State() {
         engine::GameObject* go = engine::GameObject::Find("Game Scene");
@@ -113,7 +112,7 @@ class TouchWindow : public ::testing::Test {
         Frames(3);
     }
 
-    std::filesystem::path dataDir;
+    std::optional<ScratchDataDir> data;
     std::unique_ptr<engine::Engine> eng;
 };
 

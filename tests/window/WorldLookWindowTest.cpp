@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchDataDir.h"
 #include "SmallWindow.h"
 #include "bench/FullField.h"
 #include "editor/EditorCore.h"
@@ -245,10 +246,7 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
 // patch: its blocks span more than half the view.
 TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    const auto dataDir =
-        std::filesystem::temp_directory_path() / ("tp_world_look_window_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    engine::Paths::SetDataDir(dataDir);
+    const ScratchDataDir data("tp_world_look_window");
     {
         engine::LogCapture log;
         engine::Engine eng(Window720());
@@ -281,8 +279,6 @@ TEST(WorldLook, TheEditorOpensOnAFramedLitIsland) {
             }
         EXPECT_GT(right - left, 1280 / 2) << "the island fills the view";
     }
-    engine::Paths::SetDataDir({});
-    std::filesystem::remove_all(dataDir);
 }
 
 // Glass drawn after what is solid, farthest first, and the sun's shadow on the floor under a box.

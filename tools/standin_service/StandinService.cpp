@@ -87,13 +87,18 @@ long long Now() {
     return static_cast<long long>(std::time(nullptr));
 }
 
-std::string Timestamp() {
+// Now, as UTC or as this machine's local time, in a strftime format.
+std::string FormatNow(const char* format, bool local) {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
-    gmtime_r(&t, &tm);
+    local ? localtime_r(&t, &tm) : gmtime_r(&t, &tm);
     char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    std::strftime(buf, sizeof buf, format, &tm);
     return buf;
+}
+
+std::string Timestamp() {
+    return FormatNow("%Y-%m-%d %H:%M:%S", false);
 }
 
 std::string Str(const json& j, const char* key) {
@@ -172,12 +177,7 @@ bool WellFormedIdentity(const std::string& no) {
 }
 
 std::string LocalDate() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-    return buf;
+    return FormatNow("%Y-%m-%d", true);
 }
 
 }  // namespace
