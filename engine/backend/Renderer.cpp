@@ -140,6 +140,10 @@ const char* kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
+// A threaded software rasteriser starts on what was sent once it is flushed, while the rest is still
+// being shaded and binned; one flush at the end would leave its threads idle until then.
+constexpr long long kTrianglesPerFlush = 10000;
+
 // Uniform locations by index into Renderer::SceneProgram::uniforms.
 enum U {
     ViewProj,
@@ -379,6 +383,7 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     items_.clear();
     looks_.clear();
     stats_ = FrameStats{};
+    trianglesSinceFlush_ = 0;
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
     const std::vector<MeshRenderer*>& all = MeshRenderer::All();
     std::vector<MeshRenderer::DrawState>& states = MeshRenderer::DrawStates();
@@ -473,8 +478,12 @@ int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool 
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     for (std::size_t i = begin; i < end;) {
         const Item& first = items_[order_[i]];
+        // A run ends where the next flush is due, so a long run is split over flushes.
+        const long long tris = std::max(first.mesh->indexCount / 3, 1);
+        const std::size_t room = static_cast<std::size_t>(
+            std::max((kTrianglesPerFlush - trianglesSinceFlush_ + tris - 1) / tris, 1ll));
         std::size_t j = i + 1;
-        while (j < end) {
+        while (j < end && j - i < room) {
             const Item& next = items_[order_[j]];
             if (next.mesh != first.mesh || next.texture != first.texture || next.mirrored != first.mirrored)
                 break;
@@ -499,6 +508,12 @@ int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool 
         glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(j - i));
         ++calls;
+        trianglesSinceFlush_ += tris * static_cast<long long>(j - i);
+        if (trianglesSinceFlush_ >= kTrianglesPerFlush) {
+            glFlush();
+            trianglesSinceFlush_ = 0;
+            ++stats_.flushes;
+        }
         i = j;
     }
     return calls;

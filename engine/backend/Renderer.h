@@ -75,6 +75,7 @@ class Renderer {
         long long shadowTriangles = 0;  // drawn into the depth map this frame
         bool shadowRedrawn = false;     // the still things' depth map was drawn again
         long long instanceBytes = 0;    // uploaded for the instances
+        int flushes = 0;                // sent on to the GPU part-way through the frame
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -163,6 +164,7 @@ class Renderer {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys_;  // the opaque order, packed
     std::vector<Instance> instances_;
     std::size_t opaqueCount_ = 0, movingStart_ = 0;
+    long long trianglesSinceFlush_ = 0;
     FrameStats stats_;
 };
 

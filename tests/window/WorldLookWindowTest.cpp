@@ -234,9 +234,10 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     engine::Log::SetQuiet(false);
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
     std::printf(
-        "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld; "
+        "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld flushes "
+        "%d; "
         "moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded\n",
-        ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.moving,
+        ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.flushes, last.moving,
         last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
     SUCCEED();
@@ -354,6 +355,42 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     EXPECT_EQ(last.moving, 0);
     EXPECT_GT(shade[0] - shade[1], 60) << shade[0] << " " << shade[1];
     s.eng.RemoveFrameHook(hook);
+}
+
+// A long run of one mesh is sent on in parts, the rasteriser starting on each while the next is built;
+// every instance still lands in its own place.
+TEST(WorldLook, ARunSentOnInPartsDrawsEveryInstance) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    BoxScene s("parts");
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    // 1000 boxes of 12 triangles facing the camera: more than one part.
+    std::vector<glm::vec3> at;
+    for (int row = 0; row < 25; ++row)
+        for (int col = 0; col < 40; ++col)
+            at.push_back(
+                {-11.7f + 0.6f * static_cast<float>(col), -7.2f + 0.6f * static_cast<float>(row), 20.f});
+    for (const glm::vec3& p : at) s.Put(p, glm::vec3(0.4f), glm::vec4(1.f));
+    std::vector<glm::vec3> screen;
+    engine::Image frame;
+    const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        frame = s.eng.renderer()->ReadPixels(0, 0, 320, 240);
+        screen.clear();
+        for (const glm::vec3& p : at) screen.push_back(s.cam->WorldToScreenPoint(p));
+    });
+    s.eng.Run(2, 1.f / 60.f);
+    s.eng.RemoveFrameHook(hook);
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    EXPECT_EQ(last.drawn, 1000);
+    EXPECT_GE(last.flushes, 1);
+    EXPECT_GE(last.drawCalls, 2);
+    ASSERT_EQ(frame.Width(), 320);
+    int missing = 0;
+    for (const glm::vec3& p : screen) {
+        const int x = static_cast<int>(p.x), y = 239 - static_cast<int>(p.y);
+        ASSERT_TRUE(x >= 0 && x < 320 && y >= 0 && y < 240) << x << "," << y;
+        missing += frame.Pixels()[static_cast<std::size_t>((y * 320 + x) * 4)] < 10 ? 1 : 0;
+    }
+    EXPECT_EQ(missing, 0);
 }
 
 // One picture per model kind under <build folder>/gallery/, for a reviewer: each block type and height,
