@@ -61,11 +61,14 @@ TEST_F(MeshTest, BuiltInKindsAreOutwardWoundAndLaidOutAsDocumented) {
 }
 
 TEST_F(MeshTest, GeneratorsByKind) {
-    EXPECT_FALSE(Mesh::HasGenerator("TrackStraight"));
-    Mesh unknown("TrackStraight", {{"length", 1}});
+    // Generators live for the whole process: a kind of this run's own keeps the test repeatable.
+    static int runs = 0;
+    const std::string kind = "TrackStraight" + std::to_string(++runs);
+    EXPECT_FALSE(Mesh::HasGenerator(kind));
+    Mesh unknown(kind, {{"length", 1}});
     EXPECT_FALSE(unknown.Build());
     ExpectErrorsAndClear(1);
-    Mesh::RegisterGenerator("TrackStraight", [](Mesh& m) {
+    Mesh::RegisterGenerator(kind, [](Mesh& m) {
         float l = m.Param("length", 1.f);
         m.AddQuad({-0.1f, 0, -l}, {-0.1f, 0, l}, {0.1f, 0, l}, {0.1f, 0, -l});
     });

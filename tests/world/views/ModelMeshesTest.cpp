@@ -83,7 +83,9 @@ TEST_F(ModelMeshesTest, PartsShareOneMeshPerKindAndParameters) {
 }
 
 TEST_F(ModelMeshesTest, AnUnknownKindIsAnEmptyMeshAndAnError) {
-    auto m = ModelMeshes::Get("no_such_kind");
+    // The cache lives for the whole process: a kind of this run's own keeps the test repeatable.
+    static int runs = 0;
+    auto m = ModelMeshes::Get("no_such_kind" + std::to_string(++runs));
     ASSERT_TRUE(m);
     EXPECT_FALSE(m->built());
     ExpectErrorsAndClear(1);
