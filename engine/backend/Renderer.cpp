@@ -78,7 +78,8 @@ uniform vec4 uLightSpot[kMaxLights];   // xyz: the cone's axis, w: cosine of hal
 uniform float uLightRange[kMaxLights];
 uniform bool uHasTexture;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2DShadow uShadowMap;        // the still things
+uniform sampler2DShadow uMovingShadowMap;  // what moves this frame
 uniform float uShadowStrength;
 uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
@@ -86,8 +87,12 @@ uniform vec2 uFog;  // start, end
 float Lit() {
     vec3 p = vShadow.xyz;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    // The depth map filters linearly, so one look-up softens the edge over a texel.
-    float s = texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
+    // The depth maps filter linearly, so one look-up softens the edge over a texel.
+    vec3 at = vec3(p.xy, p.z - 0.0015);
+    float s = texture(uShadowMap, at);
+#if MOVING_SHADOWS
+    s = min(s, texture(uMovingShadowMap, at));
+#endif
     return 1.0 - uShadowStrength * (1.0 - s);
 }
 void main() {
@@ -156,6 +161,7 @@ enum U {
     HasTexture,
     Texture,
     ShadowMap,
+    MovingShadowMap,
     ShadowStrength,
     CameraPos,
     FogColor,
@@ -163,9 +169,9 @@ enum U {
     UniformCount
 };
 const char* kUniforms[UniformCount] = {
-    "uViewProj",       "uLightViewProj", "uAmbient",    "uLightPos", "uLightColor",
-    "uLightSpot",      "uLightRange",    "uHasTexture", "uTexture",  "uShadowMap",
-    "uShadowStrength", "uCameraPos",     "uFogColor",   "uFog"};
+    "uViewProj",        "uLightViewProj",  "uAmbient",    "uLightPos", "uLightColor",
+    "uLightSpot",       "uLightRange",     "uHasTexture", "uTexture",  "uShadowMap",
+    "uMovingShadowMap", "uShadowStrength", "uCameraPos",  "uFogColor", "uFog"};
 
 const std::string kPaintColor = "_PaintColor";
 const std::string kEmissionColor = "_EmissionColor";
@@ -195,7 +201,7 @@ std::unique_ptr<Renderer> Renderer::Create() {
     std::string log;
     r->shadowProgram_ = GlProgram::Build(kShadowVertexShader, kShadowFragmentShader, log);
     // The plain sunlit look proves the scene shader builds here; other light setups build when needed.
-    if (!r->shadowProgram_ || !r->_program(1, 1, true, false)) {
+    if (!r->shadowProgram_ || !r->_program(1, 1, true, false, false)) {
         Log::Error("[Renderer] the scene shader does not build: " + log + r->programError_);
         return nullptr;
     }
@@ -214,14 +220,17 @@ std::unique_ptr<Renderer> Renderer::Create() {
     return r;
 }
 
-const Renderer::SceneProgram* Renderer::_program(int suns, int lights, bool shadows, bool fog) {
-    const int key = suns | lights << 4 | (shadows ? 1 << 8 : 0) | (fog ? 1 << 9 : 0);
+const Renderer::SceneProgram* Renderer::_program(int suns, int lights, bool shadows, bool movingShadows,
+                                                 bool fog) {
+    const int key =
+        suns | lights << 4 | (shadows ? 1 << 8 : 0) | (fog ? 1 << 9 : 0) | (movingShadows ? 1 << 10 : 0);
     auto [it, added] = programs_.try_emplace(key);
     SceneProgram& p = it->second;
     if (added) {
         const std::string defines = "#version 330 core\n#define SUNS " + std::to_string(suns) +
                                     "\n#define LIGHTS " + std::to_string(lights) + "\n#define SHADOWS " +
-                                    (shadows ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") + "\n";
+                                    (shadows ? "1" : "0") + "\n#define MOVING_SHADOWS " +
+                                    (movingShadows ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") + "\n";
         const std::string fragment = defines + kFragmentShader;
         std::string log;
         p.id = GlProgram::Build(kVertexShader, fragment.c_str(), log);
@@ -240,7 +249,7 @@ Renderer::~Renderer() {
     for (auto& entry : textures_)
         if (entry.second) glDeleteTextures(1, &entry.second);
     if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
-    for (DepthMap* map : {&stillShadow_, &frameShadow_}) {
+    for (DepthMap* map : {&stillShadow_, &movingShadow_}) {
         if (map->fbo) glDeleteFramebuffers(1, &map->fbo);
         if (map->texture) glDeleteTextures(1, &map->texture);
     }
@@ -537,7 +546,7 @@ void Renderer::_makeDepthMap(DepthMap& map, int size) {
     glReadBuffer(GL_NONE);
 }
 
-unsigned Renderer::_shadowPass(glm::mat4& lightViewProj) {
+Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
     const int size = RenderSettings::shadowMapSize;
     const Light* sun = nullptr;
     for (const Light* l : Light::All())
@@ -545,10 +554,10 @@ unsigned Renderer::_shadowPass(glm::mat4& lightViewProj) {
             sun = l;
             break;
         }
-    if (!sun || size <= 0 || opaqueCount_ == 0) return 0;
+    if (!sun || size <= 0 || opaqueCount_ == 0) return {};
     if (size != shadowSize_) {
         _makeDepthMap(stillShadow_, size);
-        _makeDepthMap(frameShadow_, size);
+        _makeDepthMap(movingShadow_, size);
         shadowSize_ = size;
         stillShadowKey_ = 0;
     }
@@ -604,19 +613,19 @@ unsigned Renderer::_shadowPass(glm::mat4& lightViewProj) {
         stats_.shadowRedrawn = true;
         stats_.shadowTriangles += _triangles(0, movingStart_);
     }
-    unsigned map = stillShadow_.texture;
+    ShadowMaps maps{stillShadow_.texture, 0};
+    // What moves goes into a map of its own, cleared each frame, rather than over a copy of the still
+    // one: a software renderer copies a depth map on the calling thread, after waiting for its rasteriser.
     if (movingStart_ < opaqueCount_) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadow_.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameShadow_.fbo);
-        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, frameShadow_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, movingShadow_.fbo);
+        glClear(GL_DEPTH_BUFFER_BIT);
         _drawRuns(movingStart_, opaqueCount_, false, false);
         stats_.shadowTriangles += _triangles(movingStart_, opaqueCount_);
-        map = frameShadow_.texture;
+        maps.moving = movingShadow_.texture;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return map;
+    return maps;
 }
 
 void Renderer::Render(glm::ivec2 size) {
@@ -640,7 +649,7 @@ void Renderer::Render(glm::ivec2 size) {
     _collect(viewProj, view, cam->cullingMask);
     _upload();
     glm::mat4 lightViewProj(1.f);
-    const unsigned shadowMap = _shadowPass(lightViewProj);
+    const ShadowMaps shadowMaps = _shadowPass(lightViewProj);
 
     glViewport(rx, ry, rw, rh);
     glEnable(GL_SCISSOR_TEST);
@@ -678,7 +687,8 @@ void Renderer::Render(glm::ivec2 size) {
             ++lights;
         }
     }
-    program_ = _program(suns, lights, shadowMap != 0, RenderSettings::fogEnd > RenderSettings::fogStart);
+    program_ = _program(suns, lights, shadowMaps.still != 0, shadowMaps.moving != 0,
+                        RenderSettings::fogEnd > RenderSettings::fogStart);
     if (!program_) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, size.x, size.y);
@@ -702,8 +712,11 @@ void Renderer::Render(glm::ivec2 size) {
     glUniform1f(u[U::ShadowStrength], RenderSettings::shadowStrength);
     glUniform1i(u[U::Texture], 0);
     glUniform1i(u[U::ShadowMap], 1);
+    glUniform1i(u[U::MovingShadowMap], 2);
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glBindTexture(GL_TEXTURE_2D, shadowMaps.still);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, shadowMaps.moving);
     glActiveTexture(GL_TEXTURE0);
 
     stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);

@@ -114,7 +114,7 @@ class Renderer {
     // The scene shader built for one light setup.
     struct SceneProgram {
         unsigned id = 0;
-        std::array<int, 14> uniforms{};  // locations, in the order the source names them
+        std::array<int, 15> uniforms{};  // locations, in the order the source names them
     };
     struct DepthMap {
         unsigned fbo = 0, texture = 0;
@@ -128,7 +128,7 @@ class Renderer {
     void _collect(const glm::mat4& viewProj, const glm::mat4& view, int cullingMask);
     // The scene shader for this many directional lights among the lights, built on first use; none when
     // it does not build.
-    const SceneProgram* _program(int suns, int lights, bool shadows, bool fog);
+    const SceneProgram* _program(int suns, int lights, bool shadows, bool movingShadows, bool fog);
     const Look& _look(const Material* material);
     // The uploaded mesh of the renderer, and whether it moved in the last frames.
     const GpuMesh* _meshOf(MeshRenderer& renderer, MeshRenderer::DrawState& state);
@@ -139,8 +139,11 @@ class Renderer {
     int _drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding);
     long long _triangles(std::size_t begin, std::size_t end) const;
     void _makeDepthMap(DepthMap& map, int size);
-    // The depth map to sample this frame, 0 for none; sets the light's matrix.
-    unsigned _shadowPass(glm::mat4& lightViewProj);
+    // The depth maps to sample this frame (0: none) and the light's matrix.
+    struct ShadowMaps {
+        unsigned still = 0, moving = 0;
+    };
+    ShadowMaps _shadowPass(glm::mat4& lightViewProj);
 
     std::map<int, SceneProgram> programs_;   // by light setup
     const SceneProgram* program_ = nullptr;  // of this frame
@@ -149,7 +152,7 @@ class Renderer {
     int shadowViewProj_ = -1;
     unsigned instanceVbo_ = 0;
     std::size_t instanceCapacity_ = 0;
-    DepthMap stillShadow_, frameShadow_;  // the still things; those with what moves drawn over
+    DepthMap stillShadow_, movingShadow_;  // the still things; what moves this frame
     int shadowSize_ = 0;
     std::uint64_t stillShadowKey_ = 0;  // what the still things' map shows
     std::uint64_t uploads_ = 0;

@@ -52,6 +52,7 @@
 #include "world/objects/ToyCode.h"
 #include "world/objects/TrackObject.h"
 #include "world/objects/Train.h"
+#include "world/objects/TrainPart.h"
 #include "world/views/ClockTower.h"
 #include "world/views/Factory.h"
 #include "world/views/ToyPart.h"
@@ -240,7 +241,37 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
         ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.flushes, last.moving,
         last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
-    SUCCEED();
+
+    // The same field with its trains running along their pieces: their cars leave the kept depth map for
+    // the one of what moves, cleared and drawn each frame.
+    std::vector<TrainPart*> cars;
+    for (const auto& [cell, block] : s.land->Blocks) {
+        if (Train* t = s.land->GetTrainAt(cell))
+            for (TrainPart* car : t->Parts)
+                if (std::find(cars.begin(), cars.end(), car) == cars.end()) cars.push_back(car);
+    }
+    ASSERT_GE(cars.size(), 10u);
+    std::vector<double> running;
+    for (int i = 0; i < 60; ++i) {
+        for (TrainPart* car : cars) {
+            glm::vec3 pos;
+            glm::quat rot;
+            EXPECT_TRUE(car->RunOnTrack(car->StartTrack, static_cast<float>(i % 30) / 30.f, car->StartForward,
+                                        pos, rot));
+        }
+        const auto begin = Clock::now();
+        s.eng.Step(1.f / 60.f);
+        glFinish();
+        running.push_back(since(begin, Clock::now()));
+    }
+    const engine::Renderer::FrameStats& run = s.eng.renderer()->lastFrame();
+    std::printf(
+        "full field frame with its 10 trains running: median %.2f ms, moving %d, depth map %s, "
+        "%lld triangles drawn into the moving things' one\n",
+        median(running), run.moving, run.shadowRedrawn ? "drawn again" : "kept", run.shadowTriangles);
+    EXPECT_GT(run.moving, 0);
+    EXPECT_FALSE(run.shadowRedrawn);
+    RecordProperty("full_field_running_frame_ms", std::to_string(median(running)));
 }
 
 // The editor opens on its island lit by the sun, in the weather's sky, and the island is more than a
@@ -311,17 +342,19 @@ TEST(WorldLook, GlassBlendsOverSolidsAndTheSunCastsShadows) {
 }
 
 // The still things' depth map is kept between frames; a box that moves casts its shadow where it is now,
-// and once it stands still again the map is drawn once more and then kept.
+// beside the still things' shadows, and once it stands still again the map is drawn once more and kept.
 TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     BoxScene s("kept shadows");
     ASSERT_NE(s.eng.renderer(), nullptr);
     s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
     engine::Transform* mover = s.Put({-1.2f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
-    // The floor's red under the two places the box takes.
-    glm::ivec2 shade{};
+    s.Put({0.f, -0.6f, 9.2f}, glm::vec3(0.6f), glm::vec4(1.f));  // stands still behind the mover's path
+    // The floor's red under the two places the box takes, under the still box, and in the open.
+    glm::ivec2 shade{}, still{};
     const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
         shade = {s.Pixel({-1.2f, -1.45f, 8.f}).x, s.Pixel({1.2f, -1.45f, 8.f}).x};
+        still = {s.Pixel({0.f, -1.45f, 9.2f}).x, s.Pixel({2.f, -1.45f, 7.f}).x};
     });
     s.eng.Run(8, 1.f / 60.f);
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
@@ -331,12 +364,13 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     EXPECT_GT(shade[1] - shade[0], 60) << shade[0] << " " << shade[1];
 
     // Sliding to the right, a little each frame: the still map is drawn once without the box, and the box
-    // over a copy of it each frame.
+    // into a map of its own each frame.
     int redrawn = 0;
     for (int i = 1; i <= 6; ++i) {
         mover->SetPosition({-1.2f + 0.4f * static_cast<float>(i), -0.6f, 8.f});
         s.eng.Step(1.f / 60.f);
         EXPECT_EQ(last.moving, 1);
+        EXPECT_GT(still[1] - still[0], 60) << i << ": " << still[0] << " " << still[1];
         redrawn += last.shadowRedrawn ? 1 : 0;
         if (i > 1) {
             EXPECT_EQ(last.shadowTriangles, 12) << i;
