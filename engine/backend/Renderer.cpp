@@ -26,6 +26,9 @@ namespace engine {
 namespace {
 // Per vertex: position and normal; per instance: the model matrix (locations 2-5), colour, emission.
 // What a face keeps the same over its pixels goes flat, which spares the rasteriser interpolating it.
+// The face's normal and its place in the depth map are worked out per pixel from the world position:
+// a software renderer shades vertices on the calling thread and pixels on its raster threads, which
+// have time to spare while the calling thread sets up the next triangles.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -33,27 +36,17 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-out vec4 vWorld;   // xyz: the world position; w: the texture's u
-out vec4 vShadow;  // xyz: the place in the depth map's unit cube; w: the texture's v
-flat out vec3 vNormal;
+out vec4 vWorld;  // xyz: the world position; w: the texture's u
+out float vTexV;  // the texture's v
 flat out vec4 vColor;
 flat out vec4 vEmission;  // a: 0.5 where the face takes the image's top half
 void main() {
     vec4 world = aModel * vec4(aPos, 1.0);
-    // The cofactors turn a normal as the inverse transpose does, up to a factor whose sign is the
-    // determinant's (negative for a mirroring model).
-    mat3 m = mat3(aModel);
-    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vec3 n = cof * aNormal;
-    float det = dot(m[0], cof[0]);
-    vNormal = n * (inversesqrt(max(dot(n, n), 1e-20)) * (det < 0.0 ? -1.0 : 1.0));
     vec3 a = abs(aNormal);
     bool cap = a.y > a.x && a.y >= a.z;
     vec2 uv = cap ? aPos.xz : (a.x >= a.z ? aPos.zy : aPos.xy);
     vWorld = vec4(world.xyz, uv.x);
-    // The light's projection is orthographic: w stays 1.
-    vShadow = vec4((uLightViewProj * world).xyz * 0.5 + 0.5, uv.y);
+    vTexV = uv.y;
     vColor = aColor;
     vEmission = vec4(aEmission.rgb, cap ? 0.5 : 0.0);
     gl_Position = uViewProj * world;
@@ -66,11 +59,11 @@ void main() {
 const char* kFragmentShader = R"(
 const int kMaxLights = 8;
 in vec4 vWorld;
-in vec4 vShadow;
-flat in vec3 vNormal;
+in float vTexV;
 flat in vec4 vColor;
 flat in vec4 vEmission;
 out vec4 fragColor;
+uniform mat4 uLightViewProj;
 uniform vec3 uAmbient;
 uniform vec4 uLightPos[kMaxLights];    // directional: xyz points towards the light; others: the position
 uniform vec3 uLightColor[kMaxLights];  // colour times intensity
@@ -85,7 +78,8 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, end
 float Lit() {
-    vec3 p = vShadow.xyz;
+    // The light's projection is orthographic: w stays 1.
+    vec3 p = (uLightViewProj * vec4(vWorld.xyz, 1.0)).xyz * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // The depth maps filter linearly, so one look-up softens the edge over a texel.
     vec3 at = vec3(p.xy, p.z - 0.0015);
@@ -96,7 +90,10 @@ float Lit() {
     return 1.0 - uShadowStrength * (1.0 - s);
 }
 void main() {
-    vec3 n = vNormal;
+    // Faces are flat: the world position's change across the pixel spans the face, and of its two
+    // normals the drawn one faces the camera (back faces are culled).
+    vec3 n = normalize(cross(dFdx(vWorld.xyz), dFdy(vWorld.xyz)));
+    if (dot(n, uCameraPos - vWorld.xyz) < 0.0) n = -n;
     vec3 light = uAmbient;
 #if SUNS > 0
     float diffuse = max(dot(n, uLightPos[0].xyz), 0.0);
@@ -118,7 +115,7 @@ void main() {
     }
     vec4 base = vColor;
     if (uHasTexture) {
-        vec2 uv = vec2(vWorld.w, vShadow.w);
+        vec2 uv = vec2(vWorld.w, vTexV);
         // Caps take the image's top half, sides its bottom half; the gradients skip the wrap's seam.
         vec2 tile = vec2(fract(uv.x), 0.02 + 0.46 * fract(uv.y) + vEmission.a);
         base *= textureGrad(uTexture, tile, dFdx(uv) * vec2(1.0, 0.46), dFdy(uv) * vec2(1.0, 0.46));
