@@ -173,6 +173,11 @@ const char* kUniforms[UniformCount] = {
 const std::string kPaintColor = "_PaintColor";
 const std::string kEmissionColor = "_EmissionColor";
 
+// Drawn with the solids, not blended over them.
+bool Opaque(const glm::vec4& color) {
+    return color.w >= 0.999f;
+}
+
 // Marks of a renderer on mesh renderers: one per renderer, and anew whenever it drops meshes.
 std::uint64_t NextDrawStateOwner() {
     static std::uint64_t last = 0;
@@ -419,9 +424,8 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         }
         const Look& look = _look(mr->sharedMaterial().get());
         const float depth = -(view * glm::vec4(centre, 1.f)).z;
-        const bool opaque = look.color.w >= 0.999f;
         items_.push_back(Item{gpu, look.texture, glm::determinant(glm::mat3(model)) < 0.f,
-                              opaque && _moving(state, model), depth, centre, radius,
+                              Opaque(look.color) && _moving(state, model), depth, centre, radius,
                               Instance{model, look.color, look.emission}});
     }
     // Opaque: what stands still, then what moves (the shadow pass draws them apart), each in runs for
@@ -432,7 +436,7 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     order_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const Item& it = items_[i];
-        if (it.instance.color.w < 0.999f) continue;
+        if (!Opaque(it.instance.color)) continue;
         std::uint32_t depthBits;
         const float depth = std::max(it.depth, 0.f);
         std::memcpy(&depthBits, &depth, sizeof depthBits);
@@ -444,7 +448,7 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     std::sort(keys_.begin(), keys_.end());
     for (const auto& k : keys_) order_.push_back(k.second);
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].instance.color.w < 0.999f) order_.push_back(static_cast<std::uint32_t>(i));
+        if (!Opaque(items_[i].instance.color)) order_.push_back(static_cast<std::uint32_t>(i));
     const auto transparentStart = order_.begin() + static_cast<std::ptrdiff_t>(keys_.size());
     // Farthest first, so nearer glass blends over what lies behind it.
     std::sort(transparentStart, order_.end(),

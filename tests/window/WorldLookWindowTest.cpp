@@ -235,9 +235,8 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     engine::Log::SetQuiet(false);
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
     std::printf(
-        "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld flushes "
-        "%d; "
-        "moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded\n",
+        "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld "
+        "flushes %d; moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded\n",
         ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.flushes, last.moving,
         last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
