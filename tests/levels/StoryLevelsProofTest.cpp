@@ -1,6 +1,7 @@
 // Every shipped story level: its text builds the bytes that ship, and played from its asset it reaches its
 // goal within the turn limit with the solution built, and never without it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -53,8 +54,8 @@ void PrintTo(const ProofCase& c, std::ostream* os) {
 class StoryLevelProof : public RunTest, public ::testing::WithParamInterface<ProofCase> {
   protected:
     void SetUp() override {
-        dataDir = fs::temp_directory_path() /
-                  ("tp_story_proof_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // By process: the test's seed is the clock's, the same for cases that start together.
+        dataDir = fs::temp_directory_path() / ("tp_story_proof_" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
         engine::Paths::SetDataDir(dataDir);
         RunTest::SetUp();
