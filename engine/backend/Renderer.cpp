@@ -418,49 +418,66 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
                 break;
             }
         }
+        const Look& look = _look(mr->sharedMaterial().get());
         if (!inside) {
             ++stats_.culled;
-            continue;
+            // Out of view, a solid thing still casts its shadow into it.
+            if (!Opaque(look.color)) continue;
         }
-        const Look& look = _look(mr->sharedMaterial().get());
-        const float depth = -(view * glm::vec4(centre, 1.f)).z;
+        const float depth = inside ? -(view * glm::vec4(centre, 1.f)).z : 0.f;
         items_.push_back(Item{gpu, look.texture, glm::determinant(glm::mat3(model)) < 0.f,
-                              Opaque(look.color) && _moving(state, model), depth, centre, radius,
+                              Opaque(look.color) && _moving(state, model), inside, depth, centre, radius,
                               Instance{model, look.color, look.emission}});
     }
     // Opaque: what stands still, then what moves (the shadow pass draws them apart), each in runs for
     // instancing, nearest first within a run so hidden pixels fail the depth test before shading. The
     // order is packed into one number per item: moving, mesh, texture, facing, then the depth's top
-    // bits (a positive float's bits grow with it).
-    keys_.clear();
-    order_.clear();
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const Item& it = items_[i];
-        if (!Opaque(it.instance.color)) continue;
+    // bits (a positive float's bits grow with it). Then the glass, then what only casts shadows, in the
+    // same order as the opaque things.
+    const auto orderKey = [](const Item& it) {
         std::uint32_t depthBits;
         const float depth = std::max(it.depth, 0.f);
         std::memcpy(&depthBits, &depth, sizeof depthBits);
-        const std::uint64_t key = (it.moving ? 1ull << 63 : 0ull) | (it.mesh->upload & 0xFFFFFFull) << 39 |
-                                  static_cast<std::uint64_t>(it.texture & 0xFFFFu) << 23 |
-                                  (it.mirrored ? 1ull << 22 : 0ull) | depthBits >> 10;
-        keys_.emplace_back(key, static_cast<std::uint32_t>(i));
+        return (it.moving ? 1ull << 63 : 0ull) | (it.mesh->upload & 0xFFFFFFull) << 39 |
+               static_cast<std::uint64_t>(it.texture & 0xFFFFu) << 23 | (it.mirrored ? 1ull << 22 : 0ull) |
+               depthBits >> 10;
+    };
+    const auto firstMoving = [this](std::size_t begin, std::size_t end) {
+        const auto from = order_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto to = order_.begin() + static_cast<std::ptrdiff_t>(end);
+        return static_cast<std::size_t>(
+            std::find_if(from, to, [this](std::uint32_t i) { return items_[i].moving; }) - order_.begin());
+    };
+    order_.clear();
+    for (const bool inView : {true, false}) {
+        keys_.clear();
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            const Item& it = items_[i];
+            if (it.inView == inView && Opaque(it.instance.color) && (inView || _castsIntoView(it)))
+                keys_.emplace_back(orderKey(it), static_cast<std::uint32_t>(i));
+        }
+        std::sort(keys_.begin(), keys_.end());
+        const std::size_t begin = order_.size();
+        for (const auto& k : keys_) order_.push_back(k.second);
+        if (inView) {
+            opaqueCount_ = order_.size();
+            movingStart_ = firstMoving(begin, opaqueCount_);
+            for (std::size_t i = 0; i < items_.size(); ++i)
+                if (items_[i].inView && !Opaque(items_[i].instance.color))
+                    order_.push_back(static_cast<std::uint32_t>(i));
+            // Farthest first, so nearer glass blends over what lies behind it.
+            std::sort(order_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_), order_.end(),
+                      [this](std::uint32_t a, std::uint32_t b) { return items_[a].depth > items_[b].depth; });
+            drawnEnd_ = order_.size();
+            _fitLight();
+        } else {
+            castersMovingStart_ = firstMoving(begin, order_.size());
+        }
     }
-    std::sort(keys_.begin(), keys_.end());
-    for (const auto& k : keys_) order_.push_back(k.second);
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (!Opaque(items_[i].instance.color)) order_.push_back(static_cast<std::uint32_t>(i));
-    const auto transparentStart = order_.begin() + static_cast<std::ptrdiff_t>(keys_.size());
-    // Farthest first, so nearer glass blends over what lies behind it.
-    std::sort(transparentStart, order_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return items_[a].depth > items_[b].depth; });
-    opaqueCount_ = static_cast<std::size_t>(transparentStart - order_.begin());
-    movingStart_ = static_cast<std::size_t>(
-        std::find_if(order_.begin(), transparentStart, [this](std::uint32_t i) { return items_[i].moving; }) -
-        order_.begin());
-    stats_.drawn = static_cast<int>(items_.size());
-    stats_.triangles = _triangles(0, items_.size());
-    stats_.transparent = static_cast<int>(items_.size() - opaqueCount_);
-    stats_.moving = static_cast<int>(opaqueCount_ - movingStart_);
+    stats_.drawn = static_cast<int>(drawnEnd_);
+    stats_.triangles = _triangles(0, drawnEnd_);
+    stats_.transparent = static_cast<int>(drawnEnd_ - opaqueCount_);
+    stats_.moving = static_cast<int>(opaqueCount_ - movingStart_ + order_.size() - castersMovingStart_);
 }
 
 long long Renderer::_triangles(std::size_t begin, std::size_t end) const {
@@ -547,22 +564,16 @@ void Renderer::_makeDepthMap(DepthMap& map, int size) {
     glReadBuffer(GL_NONE);
 }
 
-Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
-    const int size = RenderSettings::shadowMapSize;
-    const Light* sun = nullptr;
+void Renderer::_fitLight() {
+    sun_ = nullptr;
+    if (RenderSettings::shadowMapSize <= 0 || opaqueCount_ == 0) return;
     for (const Light* l : Light::All())
         if (l->type == LightType::Directional) {
-            sun = l;
+            sun_ = l;
             break;
         }
-    if (!sun || size <= 0 || opaqueCount_ == 0) return {};
-    if (size != shadowSize_) {
-        _makeDepthMap(stillShadow_, size);
-        _makeDepthMap(movingShadow_, size);
-        shadowSize_ = size;
-        stillShadowKey_ = 0;
-    }
-    // The light's box holds every opaque thing drawn this frame.
+    if (!sun_) return;
+    // The light's box holds every opaque thing in view, so the map's texels go to what the camera sees.
     glm::vec3 lo(1e30f), hi(-1e30f);
     for (std::size_t i = 0; i < opaqueCount_; ++i) {
         const Item& it = items_[order_[i]];
@@ -570,11 +581,41 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
         hi = glm::max(hi, it.centre + glm::vec3(it.radius));
     }
     const glm::vec3 centre = 0.5f * (lo + hi);
-    const float radius = std::max(0.5f * glm::length(hi - lo), 0.5f);
-    const glm::vec3 dir = glm::normalize(sun->transform()->forward());
+    lightRadius_ = std::max(0.5f * glm::length(hi - lo), 0.5f);
+    const glm::vec3 dir = glm::normalize(sun_->transform()->forward());
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
-    const glm::mat4 lightView = glm::lookAt(centre - dir * radius * 2.f, centre, up);
-    lightViewProj = glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * lightView;
+    lightView_ = glm::lookAt(centre - dir * lightRadius_ * 2.f, centre, up);
+    lightNear_ = lightRadius_ * 0.5f;
+}
+
+bool Renderer::_castsIntoView(const Item& it) {
+    if (!sun_) return false;
+    // Seen from the sun, it must overlap the box; then the box reaches back towards the sun to hold it.
+    const glm::vec3 p = glm::vec3(lightView_ * glm::vec4(it.centre, 1.f));
+    const float reach = lightRadius_ + it.radius;
+    if (std::abs(p.x) > reach || std::abs(p.y) > reach || -p.z - it.radius > lightRadius_ * 3.5f)
+        return false;
+    lightNear_ = std::min(lightNear_, -p.z - it.radius);
+    return true;
+}
+
+Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
+    const int size = RenderSettings::shadowMapSize;
+    const std::array<std::pair<std::size_t, std::size_t>, 2> still = {
+        std::pair{std::size_t{0}, movingStart_}, std::pair{drawnEnd_, castersMovingStart_}};
+    const std::array<std::pair<std::size_t, std::size_t>, 2> moving = {
+        std::pair{movingStart_, opaqueCount_}, std::pair{castersMovingStart_, order_.size()}};
+    const std::size_t stillCount = movingStart_ + castersMovingStart_ - drawnEnd_;
+    const bool anyMoving = movingStart_ < opaqueCount_ || castersMovingStart_ < order_.size();
+    if (!sun_) return {};
+    if (size != shadowSize_) {
+        _makeDepthMap(stillShadow_, size);
+        _makeDepthMap(movingShadow_, size);
+        shadowSize_ = size;
+        stillShadowKey_ = 0;
+    }
+    const float r = lightRadius_;
+    lightViewProj = glm::ortho(-r, r, -r, r, lightNear_, r * 3.5f) * lightView_;
 
     // What the still things' map shows: the light's matrix and each still thing's mesh and matrix, summed
     // so that their order does not count.
@@ -590,12 +631,13 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
         return h;
     };
     std::uint64_t key = mix(14695981039346656037ull, &lightViewProj, sizeof lightViewProj);
-    for (std::size_t i = 0; i < movingStart_; ++i) {
-        const Item& it = items_[order_[i]];
-        std::uint64_t h = mix(14695981039346656037ull, &it.instance.model, sizeof it.instance.model);
-        key += mix(h, &it.mesh->upload, sizeof it.mesh->upload);
-    }
-    key = mix(key, &movingStart_, sizeof movingStart_);
+    for (const auto& [begin, end] : still)
+        for (std::size_t i = begin; i < end; ++i) {
+            const Item& it = items_[order_[i]];
+            std::uint64_t h = mix(14695981039346656037ull, &it.instance.model, sizeof it.instance.model);
+            key += mix(h, &it.mesh->upload, sizeof it.mesh->upload);
+        }
+    key = mix(key, &stillCount, sizeof stillCount);
 
     glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
@@ -609,19 +651,23 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
     if (key != stillShadowKey_) {
         glBindFramebuffer(GL_FRAMEBUFFER, stillShadow_.fbo);
         glClear(GL_DEPTH_BUFFER_BIT);
-        _drawRuns(0, movingStart_, false, false);
+        for (const auto& [begin, end] : still) {
+            _drawRuns(begin, end, false, false);
+            stats_.shadowTriangles += _triangles(begin, end);
+        }
         stillShadowKey_ = key;
         stats_.shadowRedrawn = true;
-        stats_.shadowTriangles += _triangles(0, movingStart_);
     }
     ShadowMaps maps{stillShadow_.texture, 0};
     // What moves goes into a map of its own, cleared each frame, rather than over a copy of the still
     // one: a software renderer copies a depth map on the calling thread, after waiting for its rasteriser.
-    if (movingStart_ < opaqueCount_) {
+    if (anyMoving) {
         glBindFramebuffer(GL_FRAMEBUFFER, movingShadow_.fbo);
         glClear(GL_DEPTH_BUFFER_BIT);
-        _drawRuns(movingStart_, opaqueCount_, false, false);
-        stats_.shadowTriangles += _triangles(movingStart_, opaqueCount_);
+        for (const auto& [begin, end] : moving) {
+            _drawRuns(begin, end, false, false);
+            stats_.shadowTriangles += _triangles(begin, end);
+        }
         maps.moving = movingShadow_.texture;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -721,11 +767,11 @@ void Renderer::Render(glm::ivec2 size) {
     glActiveTexture(GL_TEXTURE0);
 
     stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);
-    if (opaqueCount_ < items_.size()) {
+    if (opaqueCount_ < drawnEnd_) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        stats_.drawCalls += _drawRuns(opaqueCount_, items_.size(), true, false);
+        stats_.drawCalls += _drawRuns(opaqueCount_, drawnEnd_, true, false);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

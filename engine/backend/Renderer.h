@@ -15,9 +15,11 @@
 // half (so one image gives a block its top and its sides). Each mesh is uploaded once and kept while a
 // renderer still holds it. Without a camera the frame is cleared to black.
 //
-// The depth map of the things that stand still is kept between frames and drawn again only when they,
-// the sun or the map's size change; what moves (a renderer whose matrix changed in the last frames) is
-// drawn over a copy of it each frame.
+// The sun's depth maps are fitted to the opaque things in view and also hold those out of view that
+// stand between them and the sun, so what stands just out of view casts its shadow into it. The map of
+// the things that stand still is kept between frames and drawn again only when they, the sun or the
+// map's size change; what moves (a renderer whose matrix changed in the last frames) goes into a map of
+// its own each frame.
 #pragma once
 
 #include <array>
@@ -34,6 +36,7 @@
 
 namespace engine {
 
+class Light;
 class Material;
 class Mesh;
 
@@ -67,7 +70,7 @@ class Renderer {
     // Figures of the last frame: renderers drawn after culling, and draw calls of the main pass.
     struct FrameStats {
         int drawn = 0;
-        int culled = 0;
+        int culled = 0;  // out of view (the opaque ones still cast shadows)
         int drawCalls = 0;
         int transparent = 0;
         int moving = 0;                 // opaque renderers drawn into the depth map afresh
@@ -100,6 +103,7 @@ class Renderer {
         unsigned texture;
         bool mirrored;
         bool moving;
+        bool inView;       // else only casting shadows
         float depth;       // along the view, for the order
         glm::vec3 centre;  // bounding sphere in the world
         float radius;
@@ -144,6 +148,12 @@ class Renderer {
         unsigned still = 0, moving = 0;
     };
     ShadowMaps _shadowPass(glm::mat4& lightViewProj);
+    // The sun's frame for this frame's depth maps, fitted to the opaque things in view; no sun when
+    // nothing casts shadows.
+    void _fitLight();
+    // Whether an opaque thing out of view can cast its shadow into the light's box; if so, the box
+    // reaches back towards the sun to hold it.
+    bool _castsIntoView(const Item& item);
 
     std::map<int, SceneProgram> programs_;   // by light setup
     const SceneProgram* program_ = nullptr;  // of this frame
@@ -166,7 +176,13 @@ class Renderer {
     std::vector<std::uint32_t> order_;                           // items_ in drawing order
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys_;  // the opaque order, packed
     std::vector<Instance> instances_;
-    std::size_t opaqueCount_ = 0, movingStart_ = 0;
+    // Places in order_: the opaque things in view [0, opaqueCount_), the moving among them from
+    // movingStart_; the glass up to drawnEnd_; then the opaque things out of view, which only cast
+    // shadows, the moving among them from castersMovingStart_.
+    std::size_t opaqueCount_ = 0, movingStart_ = 0, drawnEnd_ = 0, castersMovingStart_ = 0;
+    const Light* sun_ = nullptr;  // casting this frame's shadows
+    glm::mat4 lightView_{1.f};
+    float lightRadius_ = 0.f, lightNear_ = 0.f;
     long long trianglesSinceFlush_ = 0;
     FrameStats stats_;
 };

@@ -390,6 +390,32 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     s.eng.RemoveFrameHook(hook);
 }
 
+// What stands out of view between the sun and what is in view casts its shadow into the view; what
+// stands out of view elsewhere is not drawn into the depth map.
+TEST(WorldLook, ThingsOutOfViewCastTheirShadowsIntoIt) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    BoxScene s("shadows from out of view");
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
+    s.Put({1.2f, 6.f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));    // high above the top of the view
+    s.Put({40.f, -1.2f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));  // far to the side
+    glm::ivec2 floor{};
+    const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        floor = {s.Pixel({1.2f, -1.45f, 8.f}).x, s.Pixel({-1.2f, -1.45f, 8.f}).x};
+    });
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    long long stillMap = -1;
+    for (int i = 0; i < 6; ++i) {
+        s.eng.Step(1.f / 60.f);
+        if (last.shadowRedrawn) stillMap = last.shadowTriangles;
+    }
+    s.eng.RemoveFrameHook(hook);
+    EXPECT_EQ(last.drawn, 1);
+    EXPECT_EQ(last.culled, 2);
+    EXPECT_GT(floor[1] - floor[0], 60) << "under the box " << floor[0] << ", in the open " << floor[1];
+    EXPECT_EQ(stillMap, 24) << "the floor and the box above it, 12 triangles each";
+}
+
 // A long run of one mesh is sent on in parts, the rasteriser starting on each while the next is built;
 // every instance still lands in its own place.
 TEST(WorldLook, ARunSentOnInPartsDrawsEveryInstance) {
