@@ -448,32 +448,32 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
         return static_cast<std::size_t>(
             std::find_if(from, to, [this](std::uint32_t i) { return items_[i].moving; }) - order_.begin());
     };
-    order_.clear();
-    for (const bool inView : {true, false}) {
+    // The opaque things that pass, in that order, after what order_ holds already.
+    const auto appendOpaque = [this, &orderKey](const auto& takes) {
         keys_.clear();
         for (std::size_t i = 0; i < items_.size(); ++i) {
             const Item& it = items_[i];
-            if (it.inView == inView && Opaque(it.instance.color) && (inView || _castsIntoView(it)))
+            if (Opaque(it.instance.color) && takes(it))
                 keys_.emplace_back(orderKey(it), static_cast<std::uint32_t>(i));
         }
         std::sort(keys_.begin(), keys_.end());
-        const std::size_t begin = order_.size();
         for (const auto& k : keys_) order_.push_back(k.second);
-        if (inView) {
-            opaqueCount_ = order_.size();
-            movingStart_ = firstMoving(begin, opaqueCount_);
-            for (std::size_t i = 0; i < items_.size(); ++i)
-                if (items_[i].inView && !Opaque(items_[i].instance.color))
-                    order_.push_back(static_cast<std::uint32_t>(i));
-            // Farthest first, so nearer glass blends over what lies behind it.
-            std::sort(order_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_), order_.end(),
-                      [this](std::uint32_t a, std::uint32_t b) { return items_[a].depth > items_[b].depth; });
-            drawnEnd_ = order_.size();
-            _fitLight();
-        } else {
-            castersMovingStart_ = firstMoving(begin, order_.size());
-        }
-    }
+    };
+    order_.clear();
+    appendOpaque([](const Item& it) { return it.inView; });
+    opaqueCount_ = order_.size();
+    movingStart_ = firstMoving(0, opaqueCount_);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].inView && !Opaque(items_[i].instance.color))
+            order_.push_back(static_cast<std::uint32_t>(i));
+    // Farthest first, so nearer glass blends over what lies behind it.
+    std::sort(order_.begin() + static_cast<std::ptrdiff_t>(opaqueCount_), order_.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return items_[a].depth > items_[b].depth; });
+    drawnEnd_ = order_.size();
+    // The light is fitted to what is in view before the things out of view are weighed against it.
+    _fitLight();
+    appendOpaque([this](const Item& it) { return !it.inView && _castsIntoView(it); });
+    castersMovingStart_ = firstMoving(drawnEnd_, order_.size());
     stats_.drawn = static_cast<int>(drawnEnd_);
     stats_.triangles = _triangles(0, drawnEnd_);
     stats_.transparent = static_cast<int>(drawnEnd_ - opaqueCount_);
@@ -584,8 +584,10 @@ void Renderer::_fitLight() {
     lightRadius_ = std::max(0.5f * glm::length(hi - lo), 0.5f);
     const glm::vec3 dir = glm::normalize(sun_->transform()->forward());
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0.f, 0.f, 1.f) : glm::vec3(0.f, 1.f, 0.f);
+    // The light stands twice the radius back; its depth range holds the box's sphere.
     lightView_ = glm::lookAt(centre - dir * lightRadius_ * 2.f, centre, up);
     lightNear_ = lightRadius_ * 0.5f;
+    lightFar_ = lightRadius_ * 3.5f;
 }
 
 bool Renderer::_castsIntoView(const Item& it) {
@@ -593,13 +595,13 @@ bool Renderer::_castsIntoView(const Item& it) {
     // Seen from the sun, it must overlap the box; then the box reaches back towards the sun to hold it.
     const glm::vec3 p = glm::vec3(lightView_ * glm::vec4(it.centre, 1.f));
     const float reach = lightRadius_ + it.radius;
-    if (std::abs(p.x) > reach || std::abs(p.y) > reach || -p.z - it.radius > lightRadius_ * 3.5f)
-        return false;
+    if (std::abs(p.x) > reach || std::abs(p.y) > reach || -p.z - it.radius > lightFar_) return false;
     lightNear_ = std::min(lightNear_, -p.z - it.radius);
     return true;
 }
 
 Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
+    if (!sun_) return {};
     const int size = RenderSettings::shadowMapSize;
     const std::array<std::pair<std::size_t, std::size_t>, 2> still = {
         std::pair{std::size_t{0}, movingStart_}, std::pair{drawnEnd_, castersMovingStart_}};
@@ -607,7 +609,6 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
         std::pair{movingStart_, opaqueCount_}, std::pair{castersMovingStart_, order_.size()}};
     const std::size_t stillCount = movingStart_ + castersMovingStart_ - drawnEnd_;
     const bool anyMoving = movingStart_ < opaqueCount_ || castersMovingStart_ < order_.size();
-    if (!sun_) return {};
     if (size != shadowSize_) {
         _makeDepthMap(stillShadow_, size);
         _makeDepthMap(movingShadow_, size);
@@ -615,7 +616,7 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
         stillShadowKey_ = 0;
     }
     const float r = lightRadius_;
-    lightViewProj = glm::ortho(-r, r, -r, r, lightNear_, r * 3.5f) * lightView_;
+    lightViewProj = glm::ortho(-r, r, -r, r, lightNear_, lightFar_) * lightView_;
 
     // What the still things' map shows: the light's matrix and each still thing's mesh and matrix, summed
     // so that their order does not count.

@@ -182,7 +182,7 @@ class Renderer {
     std::size_t opaqueCount_ = 0, movingStart_ = 0, drawnEnd_ = 0, castersMovingStart_ = 0;
     const Light* sun_ = nullptr;  // casting this frame's shadows
     glm::mat4 lightView_{1.f};
-    float lightRadius_ = 0.f, lightNear_ = 0.f;
+    float lightRadius_ = 0.f, lightNear_ = 0.f, lightFar_ = 0.f;
     long long trianglesSinceFlush_ = 0;
     FrameStats stats_;
 };

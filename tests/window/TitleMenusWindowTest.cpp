@@ -3,12 +3,12 @@
 // it with its thumbnail and plays it. Skipped when there is no display.
 #include <gtest/gtest.h>
 #include <imgui.h>
-#include <optional>
 
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "ScratchDataDir.h"
 #include "SdlEvents.h"
