@@ -36,6 +36,8 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmission;
 uniform mat4 uViewProj;
+// The same depth in every program, so what is drawn over a kept picture meets the depth it left there.
+invariant gl_Position;
 out vec4 vWorld;  // xyz: the world position; w: the texture's u
 out float vTexV;  // the texture's v
 flat out vec4 vColor;
@@ -142,6 +144,25 @@ const char* kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
+// Puts the kept picture back, its colour and its depth, pixel for pixel, in one pass over the view.
+const char* kCopyVertexShader = R"(#version 330 core
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* kCopyFragmentShader = R"(#version 330 core
+uniform sampler2D uColor;
+uniform sampler2D uDepth;
+out vec4 fragColor;
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    fragColor = texelFetch(uColor, at, 0);
+    gl_FragDepth = texelFetch(uDepth, at, 0).r;
+}
+)";
+
 // A threaded software rasteriser starts on what was sent once it is flushed, while the rest is still
 // being shaded and binned; one flush at the end would leave its threads idle until then.
 constexpr long long kTrianglesPerFlush = 10000;
@@ -184,6 +205,19 @@ std::uint64_t NextDrawStateOwner() {
     return ++last;
 }
 
+// Mixes `bytes` (a multiple of eight) into a running hash, eight bytes at a time.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+std::uint64_t MixWords(std::uint64_t h, const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
 // The six planes of the view volume, pointing inwards and normalised (xyz normal, w offset).
 std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -217,6 +251,18 @@ std::unique_ptr<Renderer> Renderer::Create() {
     // Each window starts from the plain look; the game's weather sets its own.
     RenderSettings::Reset();
     r->shadowViewProj_ = glGetUniformLocation(r->shadowProgram_, "uLightViewProj");
+    // Without it every frame draws the whole scene.
+    r->copyProgram_ = GlProgram::Build(kCopyVertexShader, kCopyFragmentShader, log);
+    r->keepPicture_ = r->copyProgram_ != 0;
+    if (!r->copyProgram_) {
+        Log::Warning("[Renderer] no kept picture, the copy shader does not build: " + log);
+    } else {
+        glUseProgram(r->copyProgram_);
+        glUniform1i(glGetUniformLocation(r->copyProgram_, "uColor"), 3);
+        glUniform1i(glGetUniformLocation(r->copyProgram_, "uDepth"), 4);
+        glUseProgram(0);
+        glGenVertexArrays(1, &r->copyVao_);
+    }
     r->drawStateOwner_ = NextDrawStateOwner();
     glGenBuffers(1, &r->instanceVbo_);
     return r;
@@ -255,6 +301,11 @@ Renderer::~Renderer() {
         if (map->fbo) glDeleteFramebuffers(1, &map->fbo);
         if (map->texture) glDeleteTextures(1, &map->texture);
     }
+    if (picture_.fbo) glDeleteFramebuffers(1, &picture_.fbo);
+    for (unsigned* t : {&picture_.color, &picture_.depth})
+        if (*t) glDeleteTextures(1, t);
+    if (copyProgram_) glDeleteProgram(copyProgram_);
+    if (copyVao_) glDeleteVertexArrays(1, &copyVao_);
     if (shadowProgram_) glDeleteProgram(shadowProgram_);
     for (auto& entry : programs_)
         if (entry.second.id) glDeleteProgram(entry.second.id);
@@ -474,10 +525,41 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     _fitLight();
     appendOpaque([this](const Item& it) { return !it.inView && _castsIntoView(it); });
     castersMovingStart_ = firstMoving(drawnEnd_, order_.size());
+    receiversStart_ = order_.size();
+    _collectReceivers();
     stats_.drawn = static_cast<int>(drawnEnd_);
     stats_.triangles = _triangles(0, drawnEnd_);
     stats_.transparent = static_cast<int>(drawnEnd_ - opaqueCount_);
-    stats_.moving = static_cast<int>(opaqueCount_ - movingStart_ + order_.size() - castersMovingStart_);
+    stats_.moving = static_cast<int>(opaqueCount_ - movingStart_ + receiversStart_ - castersMovingStart_);
+    stats_.shadowReceivers = static_cast<int>(order_.size() - receiversStart_);
+}
+
+void Renderer::_collectReceivers() {
+    if (!keepPicture_ || !sun_) return;
+    // Seen from the sun, a still thing may lie in a moving one's shadow where their circles overlap and
+    // it does not stand wholly nearer the sun.
+    auto& movers = receiverScratch_;
+    movers.clear();
+    const auto seen = [this](const Item& it) { return glm::vec3(lightView_ * glm::vec4(it.centre, 1.f)); };
+    for (const auto& [begin, end] :
+         {std::pair{movingStart_, opaqueCount_}, std::pair{castersMovingStart_, receiversStart_}})
+        for (std::size_t i = begin; i < end; ++i) {
+            const Item& it = items_[order_[i]];
+            movers.emplace_back(seen(it), it.radius);
+        }
+    for (std::size_t i = 0; i < movingStart_ && !movers.empty(); ++i) {
+        const Item& it = items_[order_[i]];
+        const glm::vec3 p = seen(it);
+        for (const auto& [at, radius] : movers) {
+            const float reach = radius + it.radius;
+            const glm::vec2 d(p.x - at.x, p.y - at.y);
+            // The light looks down -z: the farther from the sun, the lower z.
+            if (glm::dot(d, d) < reach * reach && p.z - it.radius < at.z + radius) {
+                order_.push_back(order_[i]);
+                break;
+            }
+        }
+    }
 }
 
 long long Renderer::_triangles(std::size_t begin, std::size_t end) const {
@@ -606,9 +688,9 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
     const std::array<std::pair<std::size_t, std::size_t>, 2> still = {
         std::pair{std::size_t{0}, movingStart_}, std::pair{drawnEnd_, castersMovingStart_}};
     const std::array<std::pair<std::size_t, std::size_t>, 2> moving = {
-        std::pair{movingStart_, opaqueCount_}, std::pair{castersMovingStart_, order_.size()}};
+        std::pair{movingStart_, opaqueCount_}, std::pair{castersMovingStart_, receiversStart_}};
     const std::size_t stillCount = movingStart_ + castersMovingStart_ - drawnEnd_;
-    const bool anyMoving = movingStart_ < opaqueCount_ || castersMovingStart_ < order_.size();
+    const bool anyMoving = movingStart_ < opaqueCount_ || castersMovingStart_ < receiversStart_;
     if (size != shadowSize_) {
         _makeDepthMap(stillShadow_, size);
         _makeDepthMap(movingShadow_, size);
@@ -620,25 +702,14 @@ Renderer::ShadowMaps Renderer::_shadowPass(glm::mat4& lightViewProj) {
 
     // What the still things' map shows: the light's matrix and each still thing's mesh and matrix, summed
     // so that their order does not count.
-    // Eight bytes at a time (every size mixed here is a multiple of eight).
-    const auto mix = [](std::uint64_t h, const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i + 8 <= bytes; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-            h ^= h >> 29;
-        }
-        return h;
-    };
-    std::uint64_t key = mix(14695981039346656037ull, &lightViewProj, sizeof lightViewProj);
+    std::uint64_t key = MixWords(kHashStart, &lightViewProj, sizeof lightViewProj);
     for (const auto& [begin, end] : still)
         for (std::size_t i = begin; i < end; ++i) {
             const Item& it = items_[order_[i]];
-            std::uint64_t h = mix(14695981039346656037ull, &it.instance.model, sizeof it.instance.model);
-            key += mix(h, &it.mesh->upload, sizeof it.mesh->upload);
+            std::uint64_t h = MixWords(kHashStart, &it.instance.model, sizeof it.instance.model);
+            key += MixWords(h, &it.mesh->upload, sizeof it.mesh->upload);
         }
-    key = mix(key, &stillCount, sizeof stillCount);
+    key = MixWords(key, &stillCount, sizeof stillCount);
 
     glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
@@ -699,75 +770,59 @@ void Renderer::Render(glm::ivec2 size) {
     glm::mat4 lightViewProj(1.f);
     const ShadowMaps shadowMaps = _shadowPass(lightViewProj);
 
-    glViewport(rx, ry, rw, rh);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rx, ry, rw, rh);
-    const glm::vec4 bg = cam->backgroundColor;
-    glClearColor(bg.x, bg.y, bg.z, bg.w);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // Directional lights first (the shadow pass took the first of them), then the others.
-    glm::vec4 lightPos[kMaxLights], lightSpot[kMaxLights];
-    glm::vec3 lightColor[kMaxLights];
-    float lightRange[kMaxLights];
-    int lights = 0, suns = 0;
-    for (const bool directional : {true, false}) {
-        for (const Light* l : Light::All()) {
-            if ((l->type == LightType::Directional) != directional || lights == kMaxLights) continue;
-            const Transform* t = l->transform();
-            const glm::vec3 forward = glm::normalize(t->forward());
-            lightColor[lights] = glm::vec3(l->color) * l->intensity;
-            lightRange[lights] = l->range;
-            lightSpot[lights] = glm::vec4(forward, -2.f);
-            if (directional) {
-                lightPos[lights] = glm::vec4(-forward, 0.f);
-                ++suns;
-            } else {
-                lightPos[lights] = glm::vec4(t->position(), 1.f);
-                if (l->type == LightType::Spot)
-                    lightSpot[lights].w = std::cos(glm::radians(std::clamp(l->spotAngle, 0.f, 179.f) * 0.5f));
-            }
-            ++lights;
-        }
-    }
-    program_ = _program(suns, lights, shadowMaps.still != 0, shadowMaps.moving != 0,
-                        RenderSettings::fogEnd > RenderSettings::fogStart);
+    const SceneUniforms su = _sceneUniforms(viewProj, lightViewProj, view);
+    const bool fog = su.fog.y > su.fog.x;
+    const bool shadows = shadowMaps.still != 0;
+    program_ = _program(su.suns, su.lights, shadows, shadowMaps.moving != 0, fog);
     if (!program_) {
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, size.x, size.y);
         return;
     }
-    const auto& u = program_->uniforms;
-    glUseProgram(program_->id);
-    glUniformMatrix4fv(u[U::ViewProj], 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(u[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform3fv(u[U::Ambient], 1, glm::value_ptr(RenderSettings::ambientLight));
-    const glm::vec3 cameraPos(glm::inverse(view)[3]);
-    glUniform3fv(u[U::CameraPos], 1, glm::value_ptr(cameraPos));
-    glUniform3fv(u[U::FogColor], 1, glm::value_ptr(RenderSettings::fogColor));
-    glUniform2f(u[U::Fog], RenderSettings::fogStart, RenderSettings::fogEnd);
-    if (lights > 0) {
-        glUniform4fv(u[U::LightPos], lights, glm::value_ptr(lightPos[0]));
-        glUniform3fv(u[U::LightColor], lights, glm::value_ptr(lightColor[0]));
-        glUniform4fv(u[U::LightSpot], lights, glm::value_ptr(lightSpot[0]));
-        glUniform1fv(u[U::LightRange], lights, lightRange);
-    }
-    glUniform1f(u[U::ShadowStrength], RenderSettings::shadowStrength);
-    glUniform1i(u[U::Texture], 0);
-    glUniform1i(u[U::ShadowMap], 1);
-    glUniform1i(u[U::MovingShadowMap], 2);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMaps.still);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, shadowMaps.moving);
     glActiveTexture(GL_TEXTURE0);
 
-    stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);
+    const FrameView frame{{rx, ry, rw, rh}, size, cam->backgroundColor};
+    const glm::vec4 bg = frame.background;
+    // A picture is kept once the still things have looked the same for two frames running, so a
+    // camera on the move does not draw them twice a frame. It is drawn without what moves, so without
+    // that depth map.
+    const std::uint64_t key = keepPicture_ ? _pictureKey(su, frame) : 0;
+    bool kept = key != 0 && key == pictureKey_;
+    if (!kept && key != 0 && key == lastPictureKey_) {
+        const SceneProgram* still = _program(su.suns, su.lights, shadows, false, fog);
+        kept = still && _keepPicture(*still, su, frame);
+        if (kept) pictureKey_ = key;
+    }
+    if (kept) _copyPicture(frame.rect);
+    lastPictureKey_ = key;
+    if (!kept) pictureKey_ = 0;
+
+    glViewport(rx, ry, rw, rh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rx, ry, rw, rh);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    _setUniforms(*program_, su);
+    if (kept) {
+        // Over the copy: the still things what moves may shade, at the depth they left there, then
+        // what moves.
+        stats_.pictureKept = true;
+        glDepthFunc(GL_LEQUAL);
+        stats_.drawCalls = _drawRuns(receiversStart_, order_.size(), true, false);
+        glDepthFunc(GL_LESS);
+        stats_.drawCalls += _drawRuns(movingStart_, opaqueCount_, true, false);
+    } else {
+        glClearColor(bg.x, bg.y, bg.z, bg.w);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDepthFunc(GL_LESS);
+        stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);
+    }
     if (opaqueCount_ < drawnEnd_) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -780,6 +835,184 @@ void Renderer::Render(glm::ivec2 size) {
     glUseProgram(0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.x, size.y);
+}
+
+Renderer::SceneUniforms Renderer::_sceneUniforms(const glm::mat4& viewProj, const glm::mat4& lightViewProj,
+                                                 const glm::mat4& view) const {
+    SceneUniforms su{};
+    su.viewProj = viewProj;
+    su.lightViewProj = lightViewProj;
+    // Directional lights first (the shadow pass took the first of them), then the others.
+    for (const bool directional : {true, false}) {
+        for (const Light* l : Light::All()) {
+            if ((l->type == LightType::Directional) != directional || su.lights == kMaxLights) continue;
+            const int i = su.lights++;
+            const Transform* t = l->transform();
+            const glm::vec3 forward = glm::normalize(t->forward());
+            su.lightColor[i] = glm::vec4(glm::vec3(l->color) * l->intensity, 0.f);
+            su.lightRange[i] = l->range;
+            su.lightSpot[i] = glm::vec4(forward, -2.f);
+            if (directional) {
+                su.lightPos[i] = glm::vec4(-forward, 0.f);
+                ++su.suns;
+            } else {
+                su.lightPos[i] = glm::vec4(t->position(), 1.f);
+                if (l->type == LightType::Spot)
+                    su.lightSpot[i].w = std::cos(glm::radians(std::clamp(l->spotAngle, 0.f, 179.f) * 0.5f));
+            }
+        }
+    }
+    su.ambient = glm::vec4(RenderSettings::ambientLight, 0.f);
+    su.cameraPos = glm::vec4(glm::vec3(glm::inverse(view)[3]), 0.f);
+    su.fogColor = glm::vec4(RenderSettings::fogColor, 0.f);
+    su.fog = glm::vec4(RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::shadowStrength, 0.f);
+    return su;
+}
+
+void Renderer::_setUniforms(const SceneProgram& program, const SceneUniforms& su) {
+    const auto& u = program.uniforms;
+    glUseProgram(program.id);
+    glUniformMatrix4fv(u[U::ViewProj], 1, GL_FALSE, glm::value_ptr(su.viewProj));
+    glUniformMatrix4fv(u[U::LightViewProj], 1, GL_FALSE, glm::value_ptr(su.lightViewProj));
+    glUniform3fv(u[U::Ambient], 1, glm::value_ptr(su.ambient));
+    glUniform3fv(u[U::CameraPos], 1, glm::value_ptr(su.cameraPos));
+    glUniform3fv(u[U::FogColor], 1, glm::value_ptr(su.fogColor));
+    glUniform2f(u[U::Fog], su.fog.x, su.fog.y);
+    if (su.lights > 0) {
+        glm::vec3 colors[kMaxLights];
+        for (int i = 0; i < su.lights; ++i) colors[i] = glm::vec3(su.lightColor[i]);
+        glUniform4fv(u[U::LightPos], su.lights, glm::value_ptr(su.lightPos[0]));
+        glUniform3fv(u[U::LightColor], su.lights, glm::value_ptr(colors[0]));
+        glUniform4fv(u[U::LightSpot], su.lights, glm::value_ptr(su.lightSpot[0]));
+        glUniform1fv(u[U::LightRange], su.lights, su.lightRange);
+    }
+    glUniform1f(u[U::ShadowStrength], su.fog.z);
+    glUniform1i(u[U::Texture], 0);
+    glUniform1i(u[U::ShadowMap], 1);
+    glUniform1i(u[U::MovingShadowMap], 2);
+}
+
+std::uint64_t Renderer::_pictureKey(const SceneUniforms& su, const FrameView& frame) const {
+    static_assert(sizeof(FrameView) % 8 == 0);
+    std::uint64_t key = MixWords(kHashStart, &su, sizeof su);
+    key = MixWords(key, &frame, sizeof frame);
+    const std::uint64_t shadow[2] = {sun_ ? stillShadowKey_ : 0, static_cast<std::uint64_t>(shadowSize_)};
+    key = MixWords(key, shadow, sizeof shadow);
+    key = MixWords(key, &textureChanges_, sizeof textureChanges_);
+    const std::uint64_t count = movingStart_;
+    key = MixWords(key, &count, sizeof count);
+    // Summed, so that the order of things at one depth does not count.
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < movingStart_; ++i) {
+        const Item& it = items_[order_[i]];
+        const std::uint64_t look[2] = {it.mesh->upload,
+                                       std::uint64_t{it.texture} << 1 | (it.mirrored ? 1u : 0u)};
+        sum += MixWords(MixWords(kHashStart, &it.instance, sizeof it.instance), look, sizeof look);
+    }
+    key = MixWords(key, &sum, sizeof sum);
+    return key ? key : 1;
+}
+
+bool Renderer::_fitPicture(glm::ivec2 size) {
+    if (picture_.size == size) return true;
+    if (!picture_.fbo) {
+        // The copy must give back the depths the window holds, so it takes the window's depth format,
+        // and only one whose depths pass through a float unchanged.
+        GLint bits = 0, type = 0, stencil = GL_NONE, samples = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &bits);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &stencil);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+        if (type == GL_FLOAT && bits == 32)
+            picture_.depthFormat = stencil != GL_NONE ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F;
+        else if (type == GL_UNSIGNED_NORMALIZED && bits == 24)
+            picture_.depthFormat = stencil != GL_NONE ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24;
+        if (!picture_.depthFormat || samples != 0) {
+            Log::Info("[Renderer] the window's depth buffer takes no exact copy; every frame draws it all");
+            return false;
+        }
+        glGenFramebuffers(1, &picture_.fbo);
+        glGenTextures(1, &picture_.color);
+        glGenTextures(1, &picture_.depth);
+    }
+    const auto image = [](unsigned texture, GLint internal, GLsizei w, GLsizei h, GLenum format,
+                          GLenum type) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, type, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    };
+    image(picture_.color, GL_RGBA8, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE);
+    const bool withStencil =
+        picture_.depthFormat == GL_DEPTH24_STENCIL8 || picture_.depthFormat == GL_DEPTH32F_STENCIL8;
+    image(picture_.depth, static_cast<GLint>(picture_.depthFormat), size.x, size.y,
+          withStencil ? GL_DEPTH_STENCIL : GL_DEPTH_COMPONENT,
+          picture_.depthFormat == GL_DEPTH24_STENCIL8    ? GL_UNSIGNED_INT_24_8
+          : picture_.depthFormat == GL_DEPTH32F_STENCIL8 ? GL_FLOAT_32_UNSIGNED_INT_24_8_REV
+                                                         : GL_FLOAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_.color, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, withStencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                           GL_TEXTURE_2D, picture_.depth, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    picture_.size = complete ? size : glm::ivec2(0);
+    return complete;
+}
+
+bool Renderer::_keepPicture(const SceneProgram& program, const SceneUniforms& su, const FrameView& frame) {
+    const glm::ivec4& rect = frame.rect;
+    const glm::vec4& background = frame.background;
+    if (!_fitPicture(frame.size)) {
+        keepPicture_ = false;
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_.fbo);
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glClearColor(background.x, background.y, background.z, background.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    _setUniforms(program, su);
+    _drawRuns(0, movingStart_, true, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Renderer::_copyPicture(const glm::ivec4& rect) {
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(copyProgram_);
+    glBindVertexArray(copyVao_);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, picture_.color);
+    glActiveTexture(GL_TEXTURE4);
+    glBindTexture(GL_TEXTURE_2D, picture_.depth);
+    glActiveTexture(GL_TEXTURE0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 unsigned Renderer::_upload(const Image& image) {
@@ -808,6 +1041,7 @@ void Renderer::SetTexture(const std::string& name, const Image& image) {
         if (it->second) glDeleteTextures(1, &it->second);
         textures_.erase(it);
     }
+    ++textureChanges_;
     if (image.Empty()) return;
     textures_[name] = _upload(image);
 }

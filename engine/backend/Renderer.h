@@ -20,6 +20,10 @@
 // the things that stand still is kept between frames and drawn again only when they, the sun or the
 // map's size change; what moves (a renderer whose matrix changed in the last frames) goes into a map of
 // its own each frame.
+//
+// The picture of the opaque things that stand still is kept too, with its depth, once it has stood for a
+// frame: while the camera, the light and those things stay as they are, a frame copies it and draws
+// only what moves, the still things its shadows fall on, and the glass.
 #pragma once
 
 #include <array>
@@ -65,6 +69,10 @@ class Renderer {
     // "textures/<name>.png" (where the game's generated textures live).
     static std::string TextureAsset(const std::string& name);
 
+    // Whether the still things' picture may be kept between frames: on unless turned off, and off where
+    // the window's depth buffer takes no exact copy.
+    void SetKeepsStillPicture(bool keep) { keepPicture_ = keep && copyProgram_; }
+
     int cachedMeshCount() const { return static_cast<int>(meshes_.size()); }
 
     // Figures of the last frame: renderers drawn after culling, and draw calls of the main pass.
@@ -79,6 +87,8 @@ class Renderer {
         bool shadowRedrawn = false;     // the still things' depth map was drawn again
         long long instanceBytes = 0;    // uploaded for the instances
         int flushes = 0;                // sent on to the GPU part-way through the frame
+        bool pictureKept = false;       // the still things were copied from the kept picture
+        int shadowReceivers = 0;        // still things drawn over it again for what moves' shadows
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -123,6 +133,27 @@ class Renderer {
     struct DepthMap {
         unsigned fbo = 0, texture = 0;
     };
+    // A frame's picture with its depth, the size of the window.
+    struct Picture {
+        unsigned fbo = 0, color = 0, depth = 0;
+        unsigned depthFormat = 0;
+        glm::ivec2 size{0};
+    };
+    // What the scene shader takes for a frame besides the instances; mixed whole into a picture's key.
+    struct SceneUniforms {
+        glm::mat4 viewProj, lightViewProj;
+        glm::vec4 lightPos[kMaxLights], lightSpot[kMaxLights];
+        glm::vec4 lightColor[kMaxLights];  // w unused, so the block holds no padding
+        float lightRange[kMaxLights];
+        glm::vec4 ambient, cameraPos, fogColor, fog;  // fog: start, end, then the shadows' strength
+        int suns = 0, lights = 0;
+    };
+    // Where the camera draws: its rectangle in the window's pixels, the window's size, the sky.
+    struct FrameView {
+        glm::ivec4 rect;
+        glm::ivec2 size;
+        glm::vec4 background;
+    };
     Renderer() = default;
     const GpuMesh* _mesh(const std::shared_ptr<const Mesh>& mesh);
     unsigned _texture(const std::string& asset);
@@ -154,6 +185,19 @@ class Renderer {
     // Whether an opaque thing out of view can cast its shadow into the light's box; if so, the box
     // reaches back towards the sun to hold it.
     bool _castsIntoView(const Item& item);
+    // The still things in view that what moves may shade, after order_'s other places.
+    void _collectReceivers();
+    SceneUniforms _sceneUniforms(const glm::mat4& viewProj, const glm::mat4& lightViewProj,
+                                 const glm::mat4& view) const;
+    void _setUniforms(const SceneProgram& program, const SceneUniforms& u);
+    // What the still things' picture shows, for telling a kept picture from a stale one.
+    std::uint64_t _pictureKey(const SceneUniforms& u, const FrameView& frame) const;
+    // Makes the kept picture the window's size; false when the window's depth takes no exact copy.
+    bool _fitPicture(glm::ivec2 size);
+    // Draws the still things into the kept picture; false when the window's depth takes no exact copy.
+    bool _keepPicture(const SceneProgram& program, const SceneUniforms& u, const FrameView& frame);
+    // Puts the kept picture into the window's framebuffer, depth and all.
+    void _copyPicture(const glm::ivec4& rect);
 
     std::map<int, SceneProgram> programs_;   // by light setup
     const SceneProgram* program_ = nullptr;  // of this frame
@@ -165,6 +209,12 @@ class Renderer {
     DepthMap stillShadow_, movingShadow_;  // the still things; what moves this frame
     int shadowSize_ = 0;
     std::uint64_t stillShadowKey_ = 0;  // what the still things' map shows
+    Picture picture_;
+    unsigned copyProgram_ = 0, copyVao_ = 0;
+    bool keepPicture_ = true;
+    std::uint64_t pictureKey_ = 0;      // what the kept picture shows (0: none)
+    std::uint64_t lastPictureKey_ = 0;  // what the still things showed last frame
+    std::uint64_t textureChanges_ = 0;  // a texture's name may come back for another image
     std::uint64_t uploads_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::map<std::string, unsigned> textures_;  // 0: the asset did not load
@@ -176,10 +226,13 @@ class Renderer {
     std::vector<std::uint32_t> order_;                           // items_ in drawing order
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys_;  // the opaque order, packed
     std::vector<Instance> instances_;
+    std::vector<std::pair<glm::vec3, float>> receiverScratch_;  // what moves, seen from the sun
     // Places in order_: the opaque things in view [0, opaqueCount_), the moving among them from
     // movingStart_; the glass up to drawnEnd_; then the opaque things out of view, which only cast
-    // shadows, the moving among them from castersMovingStart_.
-    std::size_t opaqueCount_ = 0, movingStart_ = 0, drawnEnd_ = 0, castersMovingStart_ = 0;
+    // shadows, the moving among them from castersMovingStart_; then, from receiversStart_, the still
+    // things in view again that what moves may shade.
+    std::size_t opaqueCount_ = 0, movingStart_ = 0, drawnEnd_ = 0, castersMovingStart_ = 0,
+                receiversStart_ = 0;
     const Light* sun_ = nullptr;  // casting this frame's shadows
     glm::mat4 lightView_{1.f};
     float lightRadius_ = 0.f, lightNear_ = 0.f, lightFar_ = 0.f;

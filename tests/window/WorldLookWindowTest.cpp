@@ -236,9 +236,12 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
     std::printf(
         "full field frame at 1280x720: median %.2f ms, drawn %d culled %d calls %d triangles %lld "
-        "flushes %d; moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded\n",
+        "flushes %d; moving %d, depth map %s, %lld triangles drawn into it; %lld instance bytes uploaded; "
+        "picture %s\n",
         ms[30], last.drawn, last.culled, last.drawCalls, last.triangles, last.flushes, last.moving,
-        last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes);
+        last.shadowRedrawn ? "drawn again" : "kept", last.shadowTriangles, last.instanceBytes,
+        last.pictureKept ? "kept" : "drawn");
+    EXPECT_TRUE(last.pictureKept);
     RecordProperty("full_field_frame_ms", std::to_string(ms[30]));
 
     // The same field with its trains running along their pieces: their cars leave the kept depth map for
@@ -266,11 +269,33 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     const engine::Renderer::FrameStats& run = s.eng.renderer()->lastFrame();
     std::printf(
         "full field frame with its 10 trains running: median %.2f ms, moving %d, depth map %s, "
-        "%lld triangles drawn into the moving things' one\n",
-        median(running), run.moving, run.shadowRedrawn ? "drawn again" : "kept", run.shadowTriangles);
+        "%lld triangles drawn into the moving things' one; picture %s, %d still things drawn over it for "
+        "their shadows\n",
+        median(running), run.moving, run.shadowRedrawn ? "drawn again" : "kept", run.shadowTriangles,
+        run.pictureKept ? "kept" : "drawn", run.shadowReceivers);
     EXPECT_GT(run.moving, 0);
     EXPECT_FALSE(run.shadowRedrawn);
+    EXPECT_TRUE(run.pictureKept);
     RecordProperty("full_field_running_frame_ms", std::to_string(median(running)));
+
+    // The camera swinging round the field, trains running: nothing of the picture can be kept.
+    std::vector<double> turning;
+    for (int i = 0; i < 60; ++i) {
+        s.camera->transform()->SetLocalEulerAngles({55.f, static_cast<float>(i + 1) * 0.5f, 0.f});
+        s.camera->transform()->SetPosition(-s.camera->transform()->forward() * 38.f);
+        for (TrainPart* car : cars) {
+            glm::vec3 pos;
+            glm::quat rot;
+            car->RunOnTrack(car->StartTrack, static_cast<float>(i % 30) / 30.f, car->StartForward, pos, rot);
+        }
+        const auto begin = Clock::now();
+        s.eng.Step(1.f / 60.f);
+        glFinish();
+        turning.push_back(since(begin, Clock::now()));
+        EXPECT_FALSE(s.eng.renderer()->lastFrame().pictureKept);
+    }
+    std::printf("full field frame while the camera turns, trains running: median %.2f ms\n", median(turning));
+    RecordProperty("full_field_turning_frame_ms", std::to_string(median(turning)));
 }
 
 // The editor opens on its island lit by the sun, in the weather's sky, and the island is more than a
@@ -387,6 +412,84 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     EXPECT_EQ(redrawn, 1);
     EXPECT_EQ(last.moving, 0);
     EXPECT_GT(shade[0] - shade[1], 60) << shade[0] << " " << shade[1];
+    s.eng.RemoveFrameHook(hook);
+}
+
+// A frame drawn over the kept picture of what stands still looks as one drawn whole: the moving box's
+// shadow on the floor, the still box's, and the glass in front of them.
+TEST(WorldLook, AFrameOverTheKeptPictureLooksAsOneDrawnWhole) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    BoxScene s("kept picture");
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
+    engine::Transform* mover = s.Put({-1.2f, -0.6f, 8.f}, glm::vec3(0.6f), {1.f, 0.8f, 0.6f, 1.f});
+    s.Put({0.f, -0.6f, 9.2f}, glm::vec3(0.6f), glm::vec4(1.f));
+    s.Put({0.8f, -0.6f, 6.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
+    engine::Image shot;
+    const glm::ivec2 size = s.eng.window()->size();
+    const int hook = s.eng.AddFrameHook(engine::FramePhase::Render,
+                                        [&] { shot = s.eng.renderer()->ReadPixels(0, 0, size.x, size.y); });
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    const auto slide = [&](bool keep) {
+        s.eng.renderer()->SetKeepsStillPicture(keep);
+        mover->SetPosition({-1.2f, -0.6f, 8.f});
+        s.eng.Run(8, 1.f / 60.f);
+        for (int i = 1; i <= 6; ++i) {
+            mover->SetPosition({-1.2f + 0.4f * static_cast<float>(i), -0.6f, 8.f});
+            s.eng.Step(1.f / 60.f);
+        }
+        return shot;
+    };
+    const engine::Image kept = slide(true);
+    EXPECT_TRUE(last.pictureKept);
+    EXPECT_EQ(last.moving, 1);
+    EXPECT_GE(last.shadowReceivers, 1);
+    const engine::Image whole = slide(false);
+    EXPECT_FALSE(last.pictureKept);
+    s.eng.RemoveFrameHook(hook);
+    ASSERT_EQ(kept.Pixels().size(), whole.Pixels().size());
+    int differ = 0;
+    for (std::size_t i = 0; i < kept.Pixels().size(); ++i) differ += kept.Pixels()[i] != whole.Pixels()[i];
+    EXPECT_EQ(differ, 0);
+}
+
+// The kept picture is drawn again as soon as what it shows changes: a still thing's colour, the
+// camera, the sun.
+TEST(WorldLook, TheKeptPictureFollowsWhatItShows) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    BoxScene s("kept picture changes");
+    ASSERT_NE(s.eng.renderer(), nullptr);
+    engine::Transform* floor = s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
+    s.Put({0.f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
+    glm::ivec3 open{};
+    const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
+        open = s.Pixel({1.8f, -1.45f, 7.f});
+    });
+    const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    s.eng.Run(6, 1.f / 60.f);
+    ASSERT_TRUE(last.pictureKept);
+    const glm::ivec3 white = open;
+    EXPECT_GT(white.z, 200);
+
+    floor->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial()->color = {1.f, 0.f, 0.f, 1.f};
+    s.eng.Step(1.f / 60.f);
+    EXPECT_FALSE(last.pictureKept);
+    EXPECT_LT(open.z, 40) << "red at once";
+    s.eng.Run(2, 1.f / 60.f);
+    EXPECT_TRUE(last.pictureKept);
+    EXPECT_LT(open.z, 40) << "and kept red";
+
+    s.cam->transform()->SetPosition({0.3f, 0.f, 0.f});
+    s.eng.Step(1.f / 60.f);
+    EXPECT_FALSE(last.pictureKept);
+    s.eng.Run(2, 1.f / 60.f);
+    EXPECT_TRUE(last.pictureKept);
+
+    const int red = open.x;
+    engine::Light::All().front()->intensity = 0.3f;
+    s.eng.Step(1.f / 60.f);
+    EXPECT_FALSE(last.pictureKept);
+    EXPECT_LT(open.x, red - 40) << "dimmed with the sun";
     s.eng.RemoveFrameHook(hook);
 }
 
