@@ -526,16 +526,14 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     appendOpaque([this](const Item& it) { return !it.inView && _castsIntoView(it); });
     castersMovingStart_ = firstMoving(drawnEnd_, order_.size());
     receiversStart_ = order_.size();
-    _collectReceivers();
     stats_.drawn = static_cast<int>(drawnEnd_);
     stats_.triangles = _triangles(0, drawnEnd_);
     stats_.transparent = static_cast<int>(drawnEnd_ - opaqueCount_);
     stats_.moving = static_cast<int>(opaqueCount_ - movingStart_ + receiversStart_ - castersMovingStart_);
-    stats_.shadowReceivers = static_cast<int>(order_.size() - receiversStart_);
 }
 
 void Renderer::_collectReceivers() {
-    if (!keepPicture_ || !sun_) return;
+    if (!sun_) return;
     // Seen from the sun, a still thing may lie in a moving one's shadow where their circles overlap and
     // it does not stand wholly nearer the sun.
     auto& movers = receiverScratch_;
@@ -560,6 +558,7 @@ void Renderer::_collectReceivers() {
             }
         }
     }
+    stats_.shadowReceivers = static_cast<int>(order_.size() - receiversStart_);
 }
 
 long long Renderer::_triangles(std::size_t begin, std::size_t end) const {
@@ -568,18 +567,21 @@ long long Renderer::_triangles(std::size_t begin, std::size_t end) const {
     return n;
 }
 
-void Renderer::_upload() {
+void Renderer::_upload(std::size_t from) {
     instances_.resize(order_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) instances_[i] = items_[order_[i]].instance;
+    for (std::size_t i = from; i < order_.size(); ++i) instances_[i] = items_[order_[i]].instance;
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    const std::size_t bytes = instances_.size() * sizeof(Instance);
     if (instances_.size() > instanceCapacity_) {
         instanceCapacity_ = std::max<std::size_t>(instances_.size() * 2, 256);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
                      GL_STREAM_DRAW);
+        from = 0;  // the new store holds nothing yet
     }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
-    stats_.instanceBytes = static_cast<long long>(bytes);
+    const std::size_t bytes = (instances_.size() - from) * sizeof(Instance);
+    if (bytes)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from * sizeof(Instance)),
+                        static_cast<GLsizeiptr>(bytes), instances_.data() + from);
+    stats_.instanceBytes += static_cast<long long>(bytes);
 }
 
 int Renderer::_drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding) {
@@ -766,7 +768,7 @@ void Renderer::Render(glm::ivec2 size) {
     const glm::mat4 view = cam->worldToCameraMatrix();
     const glm::mat4 viewProj = cam->projectionMatrix() * view;
     _collect(viewProj, view, cam->cullingMask);
-    _upload();
+    _upload(0);
     glm::mat4 lightViewProj(1.f);
     const ShadowMaps shadowMaps = _shadowPass(lightViewProj);
 
@@ -797,7 +799,11 @@ void Renderer::Render(glm::ivec2 size) {
         kept = still && _keepPicture(*still, su, frame);
         if (kept) pictureKey_ = key;
     }
-    if (kept) _copyPicture(frame.rect);
+    if (kept) {
+        _collectReceivers();
+        _upload(receiversStart_);
+        _copyPicture(frame.rect);
+    }
     lastPictureKey_ = key;
     if (!kept) pictureKey_ = 0;
 

@@ -168,7 +168,8 @@ class Renderer {
     // The uploaded mesh of the renderer, and whether it moved in the last frames.
     const GpuMesh* _meshOf(MeshRenderer& renderer, MeshRenderer::DrawState& state);
     bool _moving(MeshRenderer::DrawState& state, const glm::mat4& model);
-    void _upload();
+    // Uploads the instances of order_'s places from `from` on.
+    void _upload(std::size_t from);
     // Draws places [begin, end) of the sorted, uploaded list, one instanced call per run of equal mesh,
     // texture and facing; textures are bound only when `textured`. Returns the draw calls.
     int _drawRuns(std::size_t begin, std::size_t end, bool textured, bool flipWinding);
@@ -185,7 +186,8 @@ class Renderer {
     // Whether an opaque thing out of view can cast its shadow into the light's box; if so, the box
     // reaches back towards the sun to hold it.
     bool _castsIntoView(const Item& item);
-    // The still things in view that what moves may shade, after order_'s other places.
+    // The still things in view that what moves may shade, after order_'s other places (for a frame drawn
+    // over the kept picture).
     void _collectReceivers();
     SceneUniforms _sceneUniforms(const glm::mat4& viewProj, const glm::mat4& lightViewProj,
                                  const glm::mat4& view) const;
