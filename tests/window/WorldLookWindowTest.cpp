@@ -468,8 +468,7 @@ TEST(WorldLook, TheKeptPictureFollowsWhatItShows) {
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
     s.eng.Run(6, 1.f / 60.f);
     ASSERT_TRUE(last.pictureKept);
-    const glm::ivec3 white = open;
-    EXPECT_GT(white.z, 200);
+    EXPECT_GT(open.z, 200) << "white";
 
     floor->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMaterial()->color = {1.f, 0.f, 0.f, 1.f};
     s.eng.Step(1.f / 60.f);
