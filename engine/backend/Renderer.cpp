@@ -788,7 +788,6 @@ void Renderer::Render(glm::ivec2 size) {
     glActiveTexture(GL_TEXTURE0);
 
     const FrameView frame{{rx, ry, rw, rh}, size, cam->backgroundColor};
-    const glm::vec4 bg = frame.background;
     // A picture is kept once the still things have looked the same for two frames running, so a
     // camera on the move does not draw them twice a frame. It is drawn without what moves, so without
     // that depth map.
@@ -807,14 +806,7 @@ void Renderer::Render(glm::ivec2 size) {
     lastPictureKey_ = key;
     if (!kept) pictureKey_ = 0;
 
-    glViewport(rx, ry, rw, rh);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rx, ry, rw, rh);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    _setUniforms(*program_, su);
+    _beginScene(*program_, su, frame, !kept);
     if (kept) {
         // Over the copy: the still things what moves may shade, at the depth they left there, then
         // what moves.
@@ -824,9 +816,6 @@ void Renderer::Render(glm::ivec2 size) {
         glDepthFunc(GL_LESS);
         stats_.drawCalls += _drawRuns(movingStart_, opaqueCount_, true, false);
     } else {
-        glClearColor(bg.x, bg.y, bg.z, bg.w);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDepthFunc(GL_LESS);
         stats_.drawCalls = _drawRuns(0, opaqueCount_, true, false);
     }
     if (opaqueCount_ < drawnEnd_) {
@@ -873,6 +862,26 @@ Renderer::SceneUniforms Renderer::_sceneUniforms(const glm::mat4& viewProj, cons
     su.fogColor = glm::vec4(RenderSettings::fogColor, 0.f);
     su.fog = glm::vec4(RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::shadowStrength, 0.f);
     return su;
+}
+
+void Renderer::_beginScene(const SceneProgram& program, const SceneUniforms& su, const FrameView& frame,
+                           bool clear) {
+    const glm::ivec4& r = frame.rect;
+    glViewport(r.x, r.y, r.z, r.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+    glDepthMask(GL_TRUE);
+    if (clear) {
+        const glm::vec4& bg = frame.background;
+        glClearColor(bg.x, bg.y, bg.z, bg.w);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    _setUniforms(program, su);
 }
 
 void Renderer::_setUniforms(const SceneProgram& program, const SceneUniforms& su) {
@@ -972,25 +981,12 @@ bool Renderer::_fitPicture(glm::ivec2 size) {
 }
 
 bool Renderer::_keepPicture(const SceneProgram& program, const SceneUniforms& su, const FrameView& frame) {
-    const glm::ivec4& rect = frame.rect;
-    const glm::vec4& background = frame.background;
     if (!_fitPicture(frame.size)) {
         keepPicture_ = false;
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.fbo);
-    glViewport(rect.x, rect.y, rect.z, rect.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rect.x, rect.y, rect.z, rect.w);
-    glClearColor(background.x, background.y, background.z, background.w);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    _setUniforms(program, su);
+    _beginScene(program, su, frame, true);
     _drawRuns(0, movingStart_, true, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;

@@ -191,6 +191,9 @@ class Renderer {
     void _collectReceivers();
     SceneUniforms _sceneUniforms(const glm::mat4& viewProj, const glm::mat4& lightViewProj,
                                  const glm::mat4& view) const;
+    // Sets up the opaque pass over the camera's rectangle of the bound framebuffer, cleared to the
+    // background when `clear`.
+    void _beginScene(const SceneProgram& program, const SceneUniforms& u, const FrameView& frame, bool clear);
     void _setUniforms(const SceneProgram& program, const SceneUniforms& u);
     // What the still things' picture shows, for telling a kept picture from a stale one.
     std::uint64_t _pictureKey(const SceneUniforms& u, const FrameView& frame) const;
