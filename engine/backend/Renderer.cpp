@@ -163,6 +163,15 @@ void main() {
 }
 )";
 
+// The colour alone, where nothing is drawn over the picture with a depth test.
+const char* kCopyColorFragmentShader = R"(#version 330 core
+uniform sampler2D uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = texelFetch(uColor, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
 // A threaded software rasteriser starts on what was sent once it is flushed, while the rest is still
 // being shaded and binned; one flush at the end would leave its threads idle until then.
 constexpr long long kTrianglesPerFlush = 10000;
@@ -253,13 +262,18 @@ std::unique_ptr<Renderer> Renderer::Create() {
     r->shadowViewProj_ = glGetUniformLocation(r->shadowProgram_, "uLightViewProj");
     // Without it every frame draws the whole scene.
     r->copyProgram_ = GlProgram::Build(kCopyVertexShader, kCopyFragmentShader, log);
+    r->copyColorProgram_ =
+        r->copyProgram_ ? GlProgram::Build(kCopyVertexShader, kCopyColorFragmentShader, log) : 0;
     r->keepPicture_ = r->copyProgram_ != 0;
     if (!r->copyProgram_) {
         Log::Warning("[Renderer] no kept picture, the copy shader does not build: " + log);
     } else {
-        glUseProgram(r->copyProgram_);
-        glUniform1i(glGetUniformLocation(r->copyProgram_, "uColor"), 3);
-        glUniform1i(glGetUniformLocation(r->copyProgram_, "uDepth"), 4);
+        for (const unsigned program : {r->copyProgram_, r->copyColorProgram_}) {
+            if (!program) continue;
+            glUseProgram(program);
+            glUniform1i(glGetUniformLocation(program, "uColor"), 3);
+            glUniform1i(glGetUniformLocation(program, "uDepth"), 4);
+        }
         glUseProgram(0);
         glGenVertexArrays(1, &r->copyVao_);
     }
@@ -305,6 +319,7 @@ Renderer::~Renderer() {
     for (unsigned* t : {&picture_.color, &picture_.depth})
         if (*t) glDeleteTextures(1, t);
     if (copyProgram_) glDeleteProgram(copyProgram_);
+    if (copyColorProgram_) glDeleteProgram(copyColorProgram_);
     if (copyVao_) glDeleteVertexArrays(1, &copyVao_);
     if (shadowProgram_) glDeleteProgram(shadowProgram_);
     for (auto& entry : programs_)
@@ -449,7 +464,17 @@ void Renderer::_collect(const glm::mat4& viewProj, const glm::mat4& view, int cu
     const std::array<glm::vec4, 6> planes = FrustumPlanes(viewProj);
     const std::vector<MeshRenderer*>& all = MeshRenderer::All();
     std::vector<MeshRenderer::DrawState>& states = MeshRenderer::DrawStates();
+    // Renderers, their objects and transforms lie apart in the heap: ask for them a few steps ahead,
+    // or most of the walk waits on memory.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < std::min(all.size(), kAhead); ++i) __builtin_prefetch(all[i]);
     for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + 2 * kAhead < all.size()) __builtin_prefetch(all[i + 2 * kAhead]);
+        if (i + kAhead < all.size()) {
+            const char* object = reinterpret_cast<const char*>(all[i + kAhead]->gameObject());
+            for (std::size_t line = 0; line < sizeof(GameObject); line += 64)
+                __builtin_prefetch(object + line);
+        }
         MeshRenderer* mr = all[i];
         if (!mr->mesh || mr->mesh->indices.empty()) continue;
         const int layer = mr->gameObject()->layer();
@@ -754,15 +779,18 @@ void Renderer::Render(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Camera* cam = Camera::main();
-    if (!cam) return;
-
-    glm::vec4 r = cam->pixelRect();
+    const glm::vec4 r = cam ? cam->pixelRect() : glm::vec4(0.f);
     const GLint rx = static_cast<GLint>(r.x), ry = static_cast<GLint>(r.y);
     const GLsizei rw = static_cast<GLsizei>(r.z), rh = static_cast<GLsizei>(r.w);
+    // Outside the camera's view the window is black. Inside it, the view's own clear or the kept
+    // picture covers every pixel; a software renderer pays a pass over memory for each clear.
+    const auto clearWindow = [] {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+    if (rw <= 0 || rh <= 0 || rx > 0 || ry > 0 || rx + rw < size.x || ry + rh < size.y) clearWindow();
     if (rw <= 0 || rh <= 0) return;
 
     const glm::mat4 view = cam->worldToCameraMatrix();
@@ -777,8 +805,10 @@ void Renderer::Render(glm::ivec2 size) {
     const bool shadows = shadowMaps.still != 0;
     program_ = _program(su.suns, su.lights, shadows, shadowMaps.moving != 0, fog);
     if (!program_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, size.x, size.y);
+        clearWindow();
         return;
     }
     glActiveTexture(GL_TEXTURE1);
@@ -801,7 +831,9 @@ void Renderer::Render(glm::ivec2 size) {
     if (kept) {
         _collectReceivers();
         _upload(receiversStart_);
-        _copyPicture(frame.rect);
+        // A still view with no glass needs no depth after the copy.
+        const bool drawnOver = receiversStart_ < order_.size() || movingStart_ < drawnEnd_;
+        _copyPicture(frame.rect, drawnOver || !copyColorProgram_);
     }
     lastPictureKey_ = key;
     if (!kept) pictureKey_ = 0;
@@ -992,16 +1024,20 @@ bool Renderer::_keepPicture(const SceneProgram& program, const SceneUniforms& su
     return true;
 }
 
-void Renderer::_copyPicture(const glm::ivec4& rect) {
+void Renderer::_copyPicture(const glm::ivec4& rect, bool withDepth) {
     glViewport(rect.x, rect.y, rect.z, rect.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.z, rect.w);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_ALWAYS);
-    glDepthMask(GL_TRUE);
+    if (withDepth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glUseProgram(copyProgram_);
+    glUseProgram(withDepth ? copyProgram_ : copyColorProgram_);
     glBindVertexArray(copyVao_);
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, picture_.color);

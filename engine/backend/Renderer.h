@@ -202,7 +202,7 @@ class Renderer {
     // Draws the still things into the kept picture; false when the window's depth takes no exact copy.
     bool _keepPicture(const SceneProgram& program, const SceneUniforms& u, const FrameView& frame);
     // Puts the kept picture into the window's framebuffer, depth and all.
-    void _copyPicture(const glm::ivec4& rect);
+    void _copyPicture(const glm::ivec4& rect, bool withDepth);
 
     std::map<int, SceneProgram> programs_;   // by light setup
     const SceneProgram* program_ = nullptr;  // of this frame
@@ -215,7 +215,7 @@ class Renderer {
     int shadowSize_ = 0;
     std::uint64_t stillShadowKey_ = 0;  // what the still things' map shows
     Picture picture_;
-    unsigned copyProgram_ = 0, copyVao_ = 0;
+    unsigned copyProgram_ = 0, copyColorProgram_ = 0, copyVao_ = 0;
     bool keepPicture_ = true;
     std::uint64_t pictureKey_ = 0;      // what the kept picture shows (0: none)
     std::uint64_t lastPictureKey_ = 0;  // what the still things showed last frame

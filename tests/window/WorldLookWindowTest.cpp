@@ -430,6 +430,7 @@ TEST(WorldLook, AFrameOverTheKeptPictureLooksAsOneDrawnWhole) {
     const int hook = s.eng.AddFrameHook(engine::FramePhase::Render,
                                         [&] { shot = s.eng.renderer()->ReadPixels(0, 0, size.x, size.y); });
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
+    // The last frame while the box slides, then one after it has come to rest where it stopped.
     const auto slide = [&](bool keep) {
         s.eng.renderer()->SetKeepsStillPicture(keep);
         mover->SetPosition({-1.2f, -0.6f, 8.f});
@@ -438,19 +439,26 @@ TEST(WorldLook, AFrameOverTheKeptPictureLooksAsOneDrawnWhole) {
             mover->SetPosition({-1.2f + 0.4f * static_cast<float>(i), -0.6f, 8.f});
             s.eng.Step(1.f / 60.f);
         }
-        return shot;
+        EXPECT_EQ(last.pictureKept, keep);
+        EXPECT_EQ(last.moving, 1);
+        if (keep) {
+            EXPECT_GE(last.shadowReceivers, 1);
+        }
+        const engine::Image sliding = shot;
+        s.eng.Run(8, 1.f / 60.f);
+        EXPECT_EQ(last.pictureKept, keep);
+        EXPECT_EQ(last.moving, 0);
+        return std::pair{sliding, shot};
     };
-    const engine::Image kept = slide(true);
-    EXPECT_TRUE(last.pictureKept);
-    EXPECT_EQ(last.moving, 1);
-    EXPECT_GE(last.shadowReceivers, 1);
-    const engine::Image whole = slide(false);
-    EXPECT_FALSE(last.pictureKept);
+    const auto kept = slide(true);
+    const auto whole = slide(false);
     s.eng.RemoveFrameHook(hook);
-    ASSERT_EQ(kept.Pixels().size(), whole.Pixels().size());
-    int differ = 0;
-    for (std::size_t i = 0; i < kept.Pixels().size(); ++i) differ += kept.Pixels()[i] != whole.Pixels()[i];
-    EXPECT_EQ(differ, 0);
+    for (const auto& [a, b] : {std::pair{kept.first, whole.first}, std::pair{kept.second, whole.second}}) {
+        ASSERT_EQ(a.Pixels().size(), b.Pixels().size());
+        int differ = 0;
+        for (std::size_t i = 0; i < a.Pixels().size(); ++i) differ += a.Pixels()[i] != b.Pixels()[i];
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 // The kept picture is drawn again as soon as what it shows changes: a still thing's colour, the
@@ -462,8 +470,11 @@ TEST(WorldLook, TheKeptPictureFollowsWhatItShows) {
     engine::Transform* floor = s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
     s.Put({0.f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
     glm::ivec3 open{};
+    engine::Image edge;  // the window's right edge, half way up
+    const glm::ivec2 size = s.eng.window()->size();
     const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
         open = s.Pixel({1.8f, -1.45f, 7.f});
+        edge = s.eng.renderer()->ReadPixels(size.x - 1, size.y / 2, 1, 1);
     });
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
     s.eng.Run(6, 1.f / 60.f);
@@ -489,6 +500,16 @@ TEST(WorldLook, TheKeptPictureFollowsWhatItShows) {
     s.eng.Step(1.f / 60.f);
     EXPECT_FALSE(last.pictureKept);
     EXPECT_LT(open.x, red - 40) << "dimmed with the sun";
+
+    // A view on the window's left half leaves the rest black, kept picture or not.
+    s.cam->backgroundColor = {0.f, 0.f, 1.f, 1.f};
+    s.eng.Run(4, 1.f / 60.f);
+    EXPECT_TRUE(last.pictureKept);
+    EXPECT_GT(edge.Pixels()[2], 200) << "the background";
+    s.cam->rect = {0.f, 0.f, 0.5f, 1.f};
+    s.eng.Run(4, 1.f / 60.f);
+    EXPECT_TRUE(last.pictureKept);
+    EXPECT_EQ(edge.Pixels()[0] + edge.Pixels()[1] + edge.Pixels()[2], 0);
     s.eng.RemoveFrameHook(hook);
 }
 
