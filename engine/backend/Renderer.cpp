@@ -11,6 +11,7 @@
 #endif
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/GlProgram.h"
@@ -793,6 +794,16 @@ void Renderer::Render(glm::ivec2 size) {
     if (rw <= 0 || rh <= 0 || rx > 0 || ry > 0 || rx + rw < size.x || ry + rh < size.y) clearWindow();
     if (rw <= 0 || rh <= 0) return;
 
+    // A kept picture most likely still holds: put it back before the scene is gathered, so a software
+    // rasteriser copies it meanwhile. Should the scene have changed, the view's clear covers it.
+    const glm::ivec4 rect{rx, ry, rw, rh};
+    std::optional<bool> copied;
+    if (pictureKey_ != 0 && picture_.size == size) {
+        copied = copyDepth_;
+        _copyPicture(rect, *copied);
+        glFlush();
+    }
+
     const glm::mat4 view = cam->worldToCameraMatrix();
     const glm::mat4 viewProj = cam->projectionMatrix() * view;
     _collect(viewProj, view, cam->cullingMask);
@@ -817,7 +828,7 @@ void Renderer::Render(glm::ivec2 size) {
     glBindTexture(GL_TEXTURE_2D, shadowMaps.moving);
     glActiveTexture(GL_TEXTURE0);
 
-    const FrameView frame{{rx, ry, rw, rh}, size, cam->backgroundColor};
+    const FrameView frame{rect, size, cam->backgroundColor};
     // A picture is kept once the still things have looked the same for two frames running, so a
     // camera on the move does not draw them twice a frame. It is drawn without what moves, so without
     // that depth map.
@@ -832,8 +843,9 @@ void Renderer::Render(glm::ivec2 size) {
         _collectReceivers();
         _upload(receiversStart_);
         // A still view with no glass needs no depth after the copy.
-        const bool drawnOver = receiversStart_ < order_.size() || movingStart_ < drawnEnd_;
-        _copyPicture(frame.rect, drawnOver || !copyColorProgram_);
+        const bool depth = receiversStart_ < order_.size() || movingStart_ < drawnEnd_ || !copyColorProgram_;
+        if (!copied || (depth && !*copied)) _copyPicture(frame.rect, depth);
+        copyDepth_ = depth;
     }
     lastPictureKey_ = key;
     if (!kept) pictureKey_ = 0;

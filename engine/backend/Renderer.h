@@ -218,6 +218,7 @@ class Renderer {
     unsigned copyProgram_ = 0, copyColorProgram_ = 0, copyVao_ = 0;
     bool keepPicture_ = true;
     std::uint64_t pictureKey_ = 0;      // what the kept picture shows (0: none)
+    bool copyDepth_ = true;             // whether the last copy of it took its depth too
     std::uint64_t lastPictureKey_ = 0;  // what the still things showed last frame
     std::uint64_t textureChanges_ = 0;  // a texture's name may come back for another image
     std::uint64_t uploads_ = 0;
