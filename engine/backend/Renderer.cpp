@@ -11,7 +11,6 @@
 #endif
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/backend/GlProgram.h"
@@ -145,7 +144,7 @@ const char* kShadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
-// Puts the kept picture back, its colour and its depth, pixel for pixel, in one pass over the view.
+// Puts the kept picture's colour back, pixel for pixel, in one pass over the view.
 const char* kCopyVertexShader = R"(#version 330 core
 void main() {
     vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
@@ -153,18 +152,6 @@ void main() {
 }
 )";
 
-const char* kCopyFragmentShader = R"(#version 330 core
-uniform sampler2D uColor;
-uniform sampler2D uDepth;
-out vec4 fragColor;
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    fragColor = texelFetch(uColor, at, 0);
-    gl_FragDepth = texelFetch(uDepth, at, 0).r;
-}
-)";
-
-// The colour alone, where nothing is drawn over the picture with a depth test.
 const char* kCopyColorFragmentShader = R"(#version 330 core
 uniform sampler2D uColor;
 out vec4 fragColor;
@@ -172,6 +159,24 @@ void main() {
     fragColor = texelFetch(uColor, ivec2(gl_FragCoord.xy), 0);
 }
 )";
+
+// Its depth, over the parts of the view where something is drawn with a depth test.
+const char* kCopyDepthVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+void main() {
+    gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+const char* kCopyDepthFragmentShader = R"(#version 330 core
+uniform sampler2D uDepth;
+void main() {
+    gl_FragDepth = texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r;
+}
+)";
+
+// The depth is copied in squares of this many pixels.
+constexpr int kDepthTile = 32;
 
 // A threaded software rasteriser starts on what was sent once it is flushed, while the rest is still
 // being shaded and binned; one flush at the end would leave its threads idle until then.
@@ -261,22 +266,27 @@ std::unique_ptr<Renderer> Renderer::Create() {
     // Each window starts from the plain look; the game's weather sets its own.
     RenderSettings::Reset();
     r->shadowViewProj_ = glGetUniformLocation(r->shadowProgram_, "uLightViewProj");
-    // Without it every frame draws the whole scene.
-    r->copyProgram_ = GlProgram::Build(kCopyVertexShader, kCopyFragmentShader, log);
-    r->copyColorProgram_ =
-        r->copyProgram_ ? GlProgram::Build(kCopyVertexShader, kCopyColorFragmentShader, log) : 0;
-    r->keepPicture_ = r->copyProgram_ != 0;
-    if (!r->copyProgram_) {
-        Log::Warning("[Renderer] no kept picture, the copy shader does not build: " + log);
+    // Without them every frame draws the whole scene.
+    r->copyColorProgram_ = GlProgram::Build(kCopyVertexShader, kCopyColorFragmentShader, log);
+    r->copyDepthProgram_ =
+        r->copyColorProgram_ ? GlProgram::Build(kCopyDepthVertexShader, kCopyDepthFragmentShader, log) : 0;
+    r->keepPicture_ = r->copyDepthProgram_ != 0;
+    if (!r->keepPicture_) {
+        Log::Warning("[Renderer] no kept picture, the copy shaders do not build: " + log);
     } else {
-        for (const unsigned program : {r->copyProgram_, r->copyColorProgram_}) {
-            if (!program) continue;
-            glUseProgram(program);
-            glUniform1i(glGetUniformLocation(program, "uColor"), 3);
-            glUniform1i(glGetUniformLocation(program, "uDepth"), 4);
-        }
+        glUseProgram(r->copyColorProgram_);
+        glUniform1i(glGetUniformLocation(r->copyColorProgram_, "uColor"), 3);
+        glUseProgram(r->copyDepthProgram_);
+        glUniform1i(glGetUniformLocation(r->copyDepthProgram_, "uDepth"), 4);
         glUseProgram(0);
         glGenVertexArrays(1, &r->copyVao_);
+        glGenVertexArrays(1, &r->depthTilesVao_);
+        glGenBuffers(1, &r->depthTilesVbo_);
+        glBindVertexArray(r->depthTilesVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, r->depthTilesVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+        glBindVertexArray(0);
     }
     r->drawStateOwner_ = NextDrawStateOwner();
     glGenBuffers(1, &r->instanceVbo_);
@@ -319,9 +329,11 @@ Renderer::~Renderer() {
     if (picture_.fbo) glDeleteFramebuffers(1, &picture_.fbo);
     for (unsigned* t : {&picture_.color, &picture_.depth})
         if (*t) glDeleteTextures(1, t);
-    if (copyProgram_) glDeleteProgram(copyProgram_);
-    if (copyColorProgram_) glDeleteProgram(copyColorProgram_);
-    if (copyVao_) glDeleteVertexArrays(1, &copyVao_);
+    for (const unsigned program : {copyColorProgram_, copyDepthProgram_})
+        if (program) glDeleteProgram(program);
+    for (unsigned* vao : {&copyVao_, &depthTilesVao_})
+        if (*vao) glDeleteVertexArrays(1, vao);
+    if (depthTilesVbo_) glDeleteBuffers(1, &depthTilesVbo_);
     if (shadowProgram_) glDeleteProgram(shadowProgram_);
     for (auto& entry : programs_)
         if (entry.second.id) glDeleteProgram(entry.second.id);
@@ -797,11 +809,11 @@ void Renderer::Render(glm::ivec2 size) {
     // A kept picture most likely still holds: put it back before the scene is gathered, so a software
     // rasteriser copies it meanwhile. Should the scene have changed, the view's clear covers it.
     const glm::ivec4 rect{rx, ry, rw, rh};
-    std::optional<bool> copied;
+    bool copied = false;
     if (pictureKey_ != 0 && picture_.size == size) {
-        copied = copyDepth_;
-        _copyPicture(rect, *copied);
+        _copyPicture(rect);
         glFlush();
+        copied = true;
     }
 
     const glm::mat4 view = cam->worldToCameraMatrix();
@@ -842,10 +854,8 @@ void Renderer::Render(glm::ivec2 size) {
     if (kept) {
         _collectReceivers();
         _upload(receiversStart_);
-        // A still view with no glass needs no depth after the copy.
-        const bool depth = receiversStart_ < order_.size() || movingStart_ < drawnEnd_ || !copyColorProgram_;
-        if (!copied || (depth && !*copied)) _copyPicture(frame.rect, depth);
-        copyDepth_ = depth;
+        if (!copied) _copyPicture(frame.rect);
+        _copyDepth(frame.rect, viewProj);
     }
     lastPictureKey_ = key;
     if (!kept) pictureKey_ = 0;
@@ -1036,33 +1046,94 @@ bool Renderer::_keepPicture(const SceneProgram& program, const SceneUniforms& su
     return true;
 }
 
-void Renderer::_copyPicture(const glm::ivec4& rect, bool withDepth) {
+void Renderer::_beginCopy(const glm::ivec4& rect, unsigned program, unsigned vao) {
     glViewport(rect.x, rect.y, rect.z, rect.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.z, rect.w);
-    if (withDepth) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_ALWAYS);
-        glDepthMask(GL_TRUE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glUseProgram(withDepth ? copyProgram_ : copyColorProgram_);
-    glBindVertexArray(copyVao_);
+    glUseProgram(program);
+    glBindVertexArray(vao);
+}
+
+void Renderer::_copyPicture(const glm::ivec4& rect) {
+    _beginCopy(rect, copyColorProgram_, copyVao_);
+    glDisable(GL_DEPTH_TEST);
     glActiveTexture(GL_TEXTURE3);
     glBindTexture(GL_TEXTURE_2D, picture_.color);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+}
+
+void Renderer::_copyDepth(const glm::ivec4& rect, const glm::mat4& viewProj) {
+    // Where the still things under what moves, what moves and the glass may fall: the squares their
+    // bounding spheres reach on the screen.
+    const int columns = (rect.z + kDepthTile - 1) / kDepthTile, rows = (rect.w + kDepthTile - 1) / kDepthTile;
+    depthTiles_.assign(static_cast<std::size_t>(columns * rows), 0);
+    const auto mark = [&](const Item& it) {
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 offset(corner & 1 ? it.radius : -it.radius, corner & 2 ? it.radius : -it.radius,
+                                   corner & 4 ? it.radius : -it.radius);
+            const glm::vec4 clip = viewProj * glm::vec4(it.centre + offset, 1.f);
+            if (clip.w <= 1e-4f) {  // reaches behind the eye: anywhere
+                lo = glm::vec2(-1.f);
+                hi = glm::vec2(1.f);
+                break;
+            }
+            lo = glm::min(lo, glm::vec2(clip) / clip.w);
+            hi = glm::max(hi, glm::vec2(clip) / clip.w);
+        }
+        // Kept near the view, so the squares' numbers stay small.
+        lo = glm::clamp(lo, -2.f, 2.f);
+        hi = glm::clamp(hi, -2.f, 2.f);
+        const glm::vec2 view(rect.z, rect.w);
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor((lo * 0.5f + 0.5f) * view)) / kDepthTile, 0);
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::floor((hi * 0.5f + 0.5f) * view)) / kDepthTile,
+                                       glm::ivec2(columns, rows) - 1);
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x) depthTiles_[static_cast<std::size_t>(y * columns + x)] = 1;
+    };
+    for (std::size_t i = receiversStart_; i < order_.size(); ++i) mark(items_[order_[i]]);
+    for (std::size_t i = movingStart_; i < drawnEnd_; ++i) mark(items_[order_[i]]);
+    // A quad for each run of marked squares along a row.
+    depthQuads_.clear();
+    const auto ndc = [](int at, int pixels) {
+        return std::min(static_cast<float>(at * kDepthTile) / static_cast<float>(pixels), 1.f) * 2.f - 1.f;
+    };
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns;) {
+            if (!depthTiles_[static_cast<std::size_t>(y * columns + x)]) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < columns && depthTiles_[static_cast<std::size_t>(y * columns + x)]) ++x;
+            const float x0 = ndc(start, rect.z), x1 = ndc(x, rect.z);
+            const float y0 = ndc(y, rect.w), y1 = ndc(y + 1, rect.w);
+            depthQuads_.insert(depthQuads_.end(),
+                               {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y0}, {x1, y1}, {x0, y1}});
+            stats_.depthCopied += (x - start);
+        }
+    stats_.depthTiles = columns * rows;
+    if (depthQuads_.empty()) return;
+    _beginCopy(rect, copyDepthProgram_, depthTilesVao_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glBindBuffer(GL_ARRAY_BUFFER, depthTilesVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(depthQuads_.size() * sizeof(glm::vec2)),
+                 depthQuads_.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE4);
     glBindTexture(GL_TEXTURE_2D, picture_.depth);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(depthQuads_.size()));
+    glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE3);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE4);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 unsigned Renderer::_upload(const Image& image) {

@@ -71,7 +71,7 @@ class Renderer {
 
     // Whether the still things' picture may be kept between frames: on unless turned off, and off where
     // the window's depth buffer takes no exact copy.
-    void SetKeepsStillPicture(bool keep) { keepPicture_ = keep && copyProgram_; }
+    void SetKeepsStillPicture(bool keep) { keepPicture_ = keep && copyDepthProgram_; }
 
     int cachedMeshCount() const { return static_cast<int>(meshes_.size()); }
 
@@ -81,14 +81,15 @@ class Renderer {
         int culled = 0;  // out of view (the opaque ones still cast shadows)
         int drawCalls = 0;
         int transparent = 0;
-        int moving = 0;                 // opaque renderers drawn into the depth map afresh
-        long long triangles = 0;        // of the main pass
-        long long shadowTriangles = 0;  // drawn into the depth map this frame
-        bool shadowRedrawn = false;     // the still things' depth map was drawn again
-        long long instanceBytes = 0;    // uploaded for the instances
-        int flushes = 0;                // sent on to the GPU part-way through the frame
-        bool pictureKept = false;       // the still things were copied from the kept picture
-        int shadowReceivers = 0;        // still things drawn over it again for what moves' shadows
+        int moving = 0;                       // opaque renderers drawn into the depth map afresh
+        long long triangles = 0;              // of the main pass
+        long long shadowTriangles = 0;        // drawn into the depth map this frame
+        bool shadowRedrawn = false;           // the still things' depth map was drawn again
+        long long instanceBytes = 0;          // uploaded for the instances
+        int flushes = 0;                      // sent on to the GPU part-way through the frame
+        bool pictureKept = false;             // the still things were copied from the kept picture
+        int shadowReceivers = 0;              // still things drawn over it again for what moves' shadows
+        int depthCopied = 0, depthTiles = 0;  // squares of the view whose depth was copied, of all
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -202,7 +203,9 @@ class Renderer {
     // Draws the still things into the kept picture; false when the window's depth takes no exact copy.
     bool _keepPicture(const SceneProgram& program, const SceneUniforms& u, const FrameView& frame);
     // Puts the kept picture into the window's framebuffer, depth and all.
-    void _copyPicture(const glm::ivec4& rect, bool withDepth);
+    void _beginCopy(const glm::ivec4& rect, unsigned program, unsigned vao);
+    void _copyPicture(const glm::ivec4& rect);
+    void _copyDepth(const glm::ivec4& rect, const glm::mat4& viewProj);
 
     std::map<int, SceneProgram> programs_;   // by light setup
     const SceneProgram* program_ = nullptr;  // of this frame
@@ -215,10 +218,12 @@ class Renderer {
     int shadowSize_ = 0;
     std::uint64_t stillShadowKey_ = 0;  // what the still things' map shows
     Picture picture_;
-    unsigned copyProgram_ = 0, copyColorProgram_ = 0, copyVao_ = 0;
+    unsigned copyColorProgram_ = 0, copyDepthProgram_ = 0, copyVao_ = 0;
+    unsigned depthTilesVao_ = 0, depthTilesVbo_ = 0;
+    std::vector<std::uint8_t> depthTiles_;  // scratch: the squares whose depth is copied
+    std::vector<glm::vec2> depthQuads_;
     bool keepPicture_ = true;
     std::uint64_t pictureKey_ = 0;      // what the kept picture shows (0: none)
-    bool copyDepth_ = true;             // whether the last copy of it took its depth too
     std::uint64_t lastPictureKey_ = 0;  // what the still things showed last frame
     std::uint64_t textureChanges_ = 0;  // a texture's name may come back for another image
     std::uint64_t uploads_ = 0;

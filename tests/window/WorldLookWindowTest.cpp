@@ -270,12 +270,13 @@ TEST(WorldLook, FullFieldFrameTimeIsLogged) {
     std::printf(
         "full field frame with its 10 trains running: median %.2f ms, moving %d, depth map %s, "
         "%lld triangles drawn into the moving things' one; picture %s, %d still things drawn over it for "
-        "their shadows\n",
+        "their shadows, its depth put back in %d of %d squares\n",
         median(running), run.moving, run.shadowRedrawn ? "drawn again" : "kept", run.shadowTriangles,
-        run.pictureKept ? "kept" : "drawn", run.shadowReceivers);
+        run.pictureKept ? "kept" : "drawn", run.shadowReceivers, run.depthCopied, run.depthTiles);
     EXPECT_GT(run.moving, 0);
     EXPECT_FALSE(run.shadowRedrawn);
     EXPECT_TRUE(run.pictureKept);
+    EXPECT_LT(run.depthCopied, run.depthTiles / 2);
     RecordProperty("full_field_running_frame_ms", std::to_string(median(running)));
 
     // The camera swinging round the field, trains running: nothing of the picture can be kept.
@@ -415,28 +416,38 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     s.eng.RemoveFrameHook(hook);
 }
 
-// A frame drawn over the kept picture of what stands still looks as one drawn whole: the moving box's
-// shadow on the floor, the still box's, and the glass in front of them.
+// A frame drawn over the kept picture of what stands still looks as one drawn whole: the shadow the
+// moving box casts on the floor well below it, the still box's, and the glass.
 TEST(WorldLook, AFrameOverTheKeptPictureLooksAsOneDrawnWhole) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     BoxScene s("kept picture");
     ASSERT_NE(s.eng.renderer(), nullptr);
     s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
-    engine::Transform* mover = s.Put({-1.2f, -0.6f, 8.f}, glm::vec3(0.6f), {1.f, 0.8f, 0.6f, 1.f});
+    engine::Transform* mover = s.Put({-1.2f, 0.9f, 8.f}, glm::vec3(0.6f), {1.f, 0.8f, 0.6f, 1.f});
     s.Put({0.f, -0.6f, 9.2f}, glm::vec3(0.6f), glm::vec4(1.f));
-    s.Put({0.8f, -0.6f, 6.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
+    s.Put({-1.2f, -0.6f, 6.f}, {1.f, 1.f, 0.1f}, {0.f, 1.f, 0.f, 0.5f});
     engine::Image shot;
     const glm::ivec2 size = s.eng.window()->size();
     const int hook = s.eng.AddFrameHook(engine::FramePhase::Render,
                                         [&] { shot = s.eng.renderer()->ReadPixels(0, 0, size.x, size.y); });
+    // What the window's depth holds between frames is not to be relied on: nearest everywhere here, so
+    // whatever is drawn where the picture's depth was not put back fails its depth test.
+    const int spoil = s.eng.AddFrameHook(engine::FramePhase::Animation, [] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearDepth(0.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glClearDepth(1.0);
+    });
     const engine::Renderer::FrameStats& last = s.eng.renderer()->lastFrame();
     // The last frame while the box slides, then one after it has come to rest where it stopped.
     const auto slide = [&](bool keep) {
         s.eng.renderer()->SetKeepsStillPicture(keep);
-        mover->SetPosition({-1.2f, -0.6f, 8.f});
+        mover->SetPosition({-1.2f, 0.9f, 8.f});
         s.eng.Run(8, 1.f / 60.f);
         for (int i = 1; i <= 6; ++i) {
-            mover->SetPosition({-1.2f + 0.4f * static_cast<float>(i), -0.6f, 8.f});
+            mover->SetPosition({-1.2f + 0.4f * static_cast<float>(i), 0.9f, 8.f});
             s.eng.Step(1.f / 60.f);
         }
         EXPECT_EQ(last.pictureKept, keep);
@@ -453,6 +464,7 @@ TEST(WorldLook, AFrameOverTheKeptPictureLooksAsOneDrawnWhole) {
     const auto kept = slide(true);
     const auto whole = slide(false);
     s.eng.RemoveFrameHook(hook);
+    s.eng.RemoveFrameHook(spoil);
     for (const auto& [a, b] : {std::pair{kept.first, whole.first}, std::pair{kept.second, whole.second}}) {
         ASSERT_EQ(a.Pixels().size(), b.Pixels().size());
         int differ = 0;
