@@ -375,10 +375,13 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     s.Put({0.f, -1.5f, 8.f}, {5.f, 0.1f, 3.f}, glm::vec4(1.f));
     engine::Transform* mover = s.Put({-1.2f, -0.6f, 8.f}, glm::vec3(0.6f), glm::vec4(1.f));
     s.Put({0.f, -0.6f, 9.2f}, glm::vec3(0.6f), glm::vec4(1.f));  // stands still behind the mover's path
-    // The floor's red under the two places the box takes, under the still box, and in the open.
+    // The floor's red under the two places the box takes, between them, under the still box,
+    // and in the open.
     glm::ivec2 shade{}, still{};
+    int between = 0;
     const int hook = s.eng.AddFrameHook(engine::FramePhase::Render, [&] {
         shade = {s.Pixel({-1.2f, -1.45f, 8.f}).x, s.Pixel({1.2f, -1.45f, 8.f}).x};
+        between = s.Pixel({-0.2f, -1.45f, 8.f}).x;
         still = {s.Pixel({0.f, -1.45f, 9.2f}).x, s.Pixel({2.f, -1.45f, 7.f}).x};
     });
     s.eng.Run(8, 1.f / 60.f);
@@ -403,6 +406,7 @@ TEST(WorldLook, ShadowsFollowWhatMovesOverTheKeptDepthMap) {
     }
     EXPECT_EQ(redrawn, 1);
     EXPECT_GT(shade[0] - shade[1], 60) << shade[0] << " " << shade[1];
+    EXPECT_GT(between - shade[1], 60) << "no shadow left where the box passed";
 
     // At rest: drawn into the still map once, then kept.
     redrawn = 0;
