@@ -828,7 +828,6 @@ void Renderer::Render(glm::ivec2 size) {
     const bool shadows = shadowMaps.still != 0;
     program_ = _program(su.suns, su.lights, shadows, shadowMaps.moving != 0, fog);
     if (!program_) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, size.x, size.y);
         clearWindow();

@@ -202,9 +202,12 @@ class Renderer {
     bool _fitPicture(glm::ivec2 size);
     // Draws the still things into the kept picture; false when the window's depth takes no exact copy.
     bool _keepPicture(const SceneProgram& program, const SceneUniforms& u, const FrameView& frame);
-    // Puts the kept picture into the window's framebuffer, depth and all.
+    // Sets up a pass that copies from the kept picture over the camera's rectangle.
     void _beginCopy(const glm::ivec4& rect, unsigned program, unsigned vao);
+    // Puts the kept picture's colour into the window's framebuffer.
     void _copyPicture(const glm::ivec4& rect);
+    // Puts its depth back where this frame draws with a depth test: over the still things under what
+    // moves, what moves and the glass.
     void _copyDepth(const glm::ivec4& rect, const glm::mat4& viewProj);
 
     std::map<int, SceneProgram> programs_;   // by light setup
